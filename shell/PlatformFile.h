@@ -1,0 +1,42 @@
+#pragma once
+// Files, as the game asks for them. Paths are UTF-16 with '\' as the separator;
+// they are turned into UTF-8 POSIX paths ('\' becomes '/') before they reach the system.
+#include "PlatformTypes.h"
+#include <cstdint>
+
+using HANDLE = intptr_t;
+constexpr HANDLE INVALID_HANDLE_VALUE = -1;
+
+constexpr DWORD GENERIC_READ = 0x80000000u;
+constexpr DWORD GENERIC_WRITE = 0x40000000u;
+constexpr DWORD FILE_SHARE_READ = 0x1;
+constexpr DWORD FILE_SHARE_WRITE = 0x2;
+constexpr DWORD CREATE_NEW = 1;  // fails when the name exists; never truncates or follows a link
+constexpr DWORD OPEN_ALWAYS = 4; // opens, or creates an empty file
+constexpr DWORD FILE_ATTRIBUTE_DIRECTORY = 0x10;
+constexpr DWORD FILE_ATTRIBUTE_NORMAL = 0x80;
+constexpr DWORD MAX_PATH = 260;
+
+HANDLE CreateFile(const WCHAR* path, DWORD access, DWORD share, DWORD disposition, DWORD attributes);
+BOOL ReadFile(HANDLE file, void* buffer, DWORD toRead, DWORD* read);
+BOOL WriteFile(HANDLE file, const void* buffer, DWORD toWrite, DWORD* written);
+DWORD GetFileSize(HANDLE file, DWORD* sizeHigh); // 0xFFFFFFFF on failure
+BOOL CloseHandle(HANDLE file);
+BOOL DeleteFile(const WCHAR* path);
+BOOL CreateDirectory(const WCHAR* path, const void* securityAttributes);
+
+struct WIN32_FIND_DATA {
+    DWORD dwFileAttributes;
+    WCHAR cFileName[MAX_PATH];
+};
+// Pattern: a folder, '\', and a wildcard name ('*' and '?'; "*.*" matches every name).
+// "." and ".." are never returned.
+HANDLE FindFirstFile(const WCHAR* pattern, WIN32_FIND_DATA* data);
+BOOL FindNextFile(HANDLE find, WIN32_FIND_DATA* data);
+BOOL FindClose(HANDLE find);
+
+// Full path of the running program file, '\'-separated, truncated to capacity-1 characters
+// and terminated; returns the number of characters copied.
+DWORD GetModuleFileName(WCHAR* buffer, DWORD capacity);
+// Test seam: makes GetModuleFileName answer with this path (nullptr restores the real one).
+void SetModuleFileNameOverride(const WCHAR* path);

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Fivora needs to build, play and test, when they are missing.
+# Usage: tools/deps.sh [game|test]
+set -euo pipefail
+need=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev libgtest-dev libbenchmark-dev
+      fonts-dejavu-core)
+[ "${1:-game}" = test ] && need+=(xvfb xauth)
+missing=()
+for p in "${need[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+if [ "$(id -u)" -eq 0 ]; then
+    apt-get update -q
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
+else
+    echo "Fivora needs these packages; install them and run again:" >&2
+    echo "  sudo apt-get install -y ${missing[*]}" >&2
+    exit 1
+fi
