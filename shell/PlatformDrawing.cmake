@@ -1,0 +1,6 @@
+# Drawing (device contexts, bitmaps, fonts, pens), the registry stand-in and sound.
+list(APPEND FIVORA_PLATFORM_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/PlatformGeometry.h
+    ${CMAKE_CURRENT_LIST_DIR}/Gdi.h
+    ${CMAKE_CURRENT_LIST_DIR}/CDC.h
+    ${CMAKE_CURRENT_LIST_DIR}/CBitmap.h)
