@@ -62,8 +62,18 @@ public:
     int m_nMoveCount;
     HFONT m_hStatusFont;
 
+private:
+    void ReleaseGdiObjects();
+    void PlaySoundIfOn(UINT waveId);
+    void DrawStones(CDC& dc);
+    void DrawHint(CDC& dc);
+    void DrawStatus(CDC& dc);
+
     DECLARE_MESSAGE_MAP()
 };
 
 // The running application's main window as the game window; nullptr without an application.
 CGameDlg* GetGameWindow();
+
+// Test seam: how the init hook allocates the board (nullptr restores plain allocation).
+void SetBoardFactoryForTests(CBoard* (*factory)());

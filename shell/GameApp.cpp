@@ -1,0 +1,13 @@
+#include "GameApp.h"
+
+#include "GameDlg.h"
+
+CGameApp theApp;
+
+BOOL CGameApp::InitInstance() {
+    CGameDlg dlg;
+    m_pMainWnd = &dlg;
+    dlg.DoModal();
+    m_pMainWnd = nullptr; // the window is gone with this scope
+    return FALSE;         // no message loop of our own: the process ends
+}

@@ -1,0 +1,476 @@
+#include "GameDlg.h"
+
+#include "AboutDlg.h"
+#include "CPaintDC.h"
+#include "CWinApp.h"
+#include "LoadGameDlg.h"
+#include "MemDC.h"
+#include "SaveGameDlg.h"
+#include "SettingDlg.h"
+#include "Settings.h"
+#include "Sound.h"
+
+#include <cstdio>
+#include <new>
+
+namespace {
+
+constexpr UINT IDD_GAME = 102;
+constexpr UINT IDI_APP = 128;
+constexpr UINT IDB_WHITE = 129, IDB_BLACK = 130, IDB_BOARD = 131, IDB_WELCOME = 132;
+constexpr UINT IDB_LOGO = 139, IDB_HINT = 140, IDB_STONE_MASK = 142;
+constexpr UINT IDB_LAST_MOVE_MASK = 150, IDB_LAST_MOVE = 151;
+constexpr UINT IDR_MENUBAR = 133, IDR_TOOLBAR = 148;
+constexpr UINT IDW_BACK = 143, IDW_NEW_GAME = 144, IDW_CLICK = 145, IDW_GOODBYE = 146;
+constexpr UINT IDS_YOU_WIN = 32782, IDS_YOU_LOSE = 32783;
+
+constexpr UINT ID_NEW_GAME = 32774, ID_LOAD_GAME = 32775, ID_SAVE_GAME = 32776;
+constexpr UINT ID_SETTING = 32777, ID_ABOUT = 32778, ID_BACK = 32782, ID_HINT = 32783;
+constexpr UINT ID_TOOL_NEW_GAME = 32784, ID_TOOL_HINT = 32785, ID_TOOL_BACK = 32786;
+constexpr UINT ID_EXIT = 57665;
+
+constexpr UINT kClockTimer = 2;
+constexpr UINT kClockPeriodMs = 1000;
+constexpr int kClockWrap = 3600;
+
+constexpr int kCellPixels = 15;
+constexpr int kGridOrigin = 8;
+constexpr int kGridEnd = 232;
+constexpr int kStonePixels = 14;
+constexpr COLORREF kStatusColor = RGB(0, 0, 128);
+
+const WCHAR* const kQuitQuestion = u"Are you sure to quit game now?";
+const WCHAR* const kNewGameQuestion = u"Are you sure to stop the playing game to start a new game?";
+const WCHAR* const kCaption = u"Fivora";
+
+CBoard* NewBoard() { return new (std::nothrow) CBoard(); }
+CBoard* (*g_boardFactory)() = NewBoard;
+
+const WCHAR* LevelName(int level) {
+    switch (level) {
+    case 0: return u"Easy";
+    case 1: return u"Normal";
+    case 2: return u"Hard";
+    default: return u"";
+    }
+}
+
+// The status texts are plain ASCII numbers: format narrow, then widen.
+template <typename... Args> void FormatText(WCHAR (&out)[32], const char* format, Args... args) {
+    char narrow[32];
+    int length = std::snprintf(narrow, sizeof narrow, format, args...);
+    if (length < 0)
+        length = 0;
+    int i = 0;
+    for (; i < length && i < 31; ++i)
+        out[i] = WCHAR(narrow[i]);
+    out[i] = 0;
+}
+
+void DrawStatusText(CDC& dc, const WCHAR* text, RECT rect) {
+    dc.DrawText(text, -1, &rect, DT_RIGHT | DT_VCENTER);
+}
+
+} // namespace
+
+void SetBoardFactoryForTests(CBoard* (*factory)()) { g_boardFactory = factory ? factory : NewBoard; }
+
+BEGIN_MESSAGE_MAP(CGameDlg, CDialog)
+    ON_WM_PAINT()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_TIMER()
+    ON_COMMAND(ID_NEW_GAME, OnNewGame)
+    ON_COMMAND(ID_TOOL_NEW_GAME, OnToolNewGame)
+    ON_COMMAND(ID_BACK, OnBack)
+    ON_COMMAND(ID_TOOL_BACK, OnToolBack)
+    ON_COMMAND(ID_HINT, OnHint)
+    ON_COMMAND(ID_TOOL_HINT, OnToolHint)
+    ON_COMMAND(ID_LOAD_GAME, OnLoadGame)
+    ON_COMMAND(ID_SAVE_GAME, OnSaveGame)
+    ON_COMMAND(ID_SETTING, OnSetting)
+    ON_COMMAND(ID_ABOUT, OnAbout)
+    ON_COMMAND(ID_EXIT, OnExit)
+END_MESSAGE_MAP()
+
+// ---- State and lifecycle ---------------------------------------------------------------------
+
+CGameDlg::CGameDlg(CWnd* pParent) : CDialog(IDD_GAME, pParent) {
+    m_hIcon = LoadIcon(IDI_APP);
+
+    m_hBmpBoard = LoadBitmap(IDB_BOARD);
+    m_hBmpWhite = LoadBitmap(IDB_WHITE);
+    m_hBmpBlack = LoadBitmap(IDB_BLACK);
+    m_hBmpWelcome = LoadBitmap(IDB_WELCOME);
+    m_hBmpStoneMask = LoadBitmap(IDB_STONE_MASK);
+    m_hBmpLastMove = LoadBitmap(IDB_LAST_MOVE);
+    m_hBmpLastMoveMask = LoadBitmap(IDB_LAST_MOVE_MASK);
+    m_hBmpLogo = LoadBitmap(IDB_LOGO);
+
+    LoadSettings(m_nPeopleFirst, m_nComputerLevel, m_nSound);
+
+    m_pBoard = nullptr;
+    m_bGameOver = 1;
+    m_bShowHint = 0;
+    m_bWelcome = 1;
+    m_nElapsedSeconds = 0;
+    m_nMoveCount = 0;
+
+    LOGFONT lf{};
+    lf.lfHeight = -12;
+    lf.lfWeight = 700;
+    lf.lfPitchAndFamily = 0x20; // Swiss family, default pitch
+    const WCHAR face[] = u"Tahoma";
+    for (size_t i = 0; i < sizeof face / sizeof face[0]; ++i)
+        lf.lfFaceName[i] = face[i];
+    m_hStatusFont = CreateFontIndirect(&lf);
+}
+
+CGameDlg::~CGameDlg() {
+    // Normally the exit routine has released all of this; a Cancel ends the run without it.
+    delete m_pBoard;
+    ReleaseGdiObjects();
+}
+
+BOOL CGameDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    SendMessage(WM_SETICON, 1, LPARAM(m_hIcon));
+    SendMessage(WM_SETICON, 0, LPARAM(m_hIcon));
+    CenterWindow();
+
+    m_pBoard = g_boardFactory();
+    if (m_pBoard) {
+        m_pBoard->Reset();
+        m_pBoard->SetLevel(m_nComputerLevel);
+    } else {
+        OnOK();
+        // Answered No: there is no board to play on, so end without asking again.
+        if (m_hStatusFont || m_hBmpBoard)
+            EndDialog(IDCANCEL);
+    }
+    return TRUE;
+}
+
+HBITMAP CGameDlg::GetBitmap(UINT id) const {
+    switch (id) {
+    case IDB_WHITE: return m_hBmpWhite;
+    case IDB_BLACK: return m_hBmpBlack;
+    case IDB_BOARD: return m_hBmpBoard;
+    case IDB_WELCOME: return m_hBmpWelcome;
+    case IDB_LOGO: return m_hBmpLogo;
+    case IDB_STONE_MASK: return m_hBmpStoneMask;
+    case IDB_LAST_MOVE_MASK: return m_hBmpLastMoveMask;
+    case IDB_LAST_MOVE: return m_hBmpLastMove;
+    default: return nullptr;
+    }
+}
+
+int CGameDlg::CreateCommandBar() {
+    static const WCHAR* const kToolTips[] = {u"New Game"};
+    CCommandBar* bar = GetCommandBar();
+    bar->InsertMenuBar(IDR_MENUBAR);
+    bar->LoadToolBar(IDR_TOOLBAR);
+    bar->SetSizes(CSize(23, 22), CSize(16, 16));
+    bar->SendMessage(TB_SETTOOLTIPS, 1, LPARAM(kToolTips));
+    return 1;
+}
+
+void CGameDlg::OnOK() { ExitGame(); }
+
+void CGameDlg::ExitGame() {
+    if (MessageBox(kQuitQuestion, kCaption, MB_YESNO) == IDNO)
+        return;
+    delete m_pBoard;
+    m_pBoard = nullptr;
+    PlaySoundIfOn(IDW_GOODBYE);
+    SaveSettings(m_nPeopleFirst, m_nComputerLevel, m_nSound);
+    ReleaseGdiObjects();
+    CDialog::OnOK();
+}
+
+void CGameDlg::ReleaseGdiObjects() {
+    HGDIOBJ* const objects[] = {
+        reinterpret_cast<HGDIOBJ*>(&m_hBmpBoard),     reinterpret_cast<HGDIOBJ*>(&m_hBmpBlack),
+        reinterpret_cast<HGDIOBJ*>(&m_hBmpWhite),     reinterpret_cast<HGDIOBJ*>(&m_hBmpWelcome),
+        reinterpret_cast<HGDIOBJ*>(&m_hBmpStoneMask), reinterpret_cast<HGDIOBJ*>(&m_hBmpLastMove),
+        reinterpret_cast<HGDIOBJ*>(&m_hBmpLastMoveMask), reinterpret_cast<HGDIOBJ*>(&m_hBmpLogo),
+        reinterpret_cast<HGDIOBJ*>(&m_hStatusFont)};
+    for (HGDIOBJ* object : objects) {
+        if (*object)
+            DeleteObject(*object);
+        *object = nullptr;
+    }
+}
+
+void CGameDlg::PlaySoundIfOn(UINT waveId) {
+    if (m_nSound)
+        PlayWaveResource(waveId);
+}
+
+CGameDlg* GetGameWindow() {
+    CWinApp* app = AfxGetApp();
+    return app ? static_cast<CGameDlg*>(app->m_pMainWnd) : nullptr;
+}
+
+// ---- Game flow and commands ------------------------------------------------------------------
+
+int CGameDlg::PixelToCell(int px, int py, BoardPos* cell) {
+    if (px < kGridOrigin || px > kGridEnd || py < kGridOrigin || py > kGridEnd)
+        return 0;
+    cell->x = (px - kGridOrigin) / kCellPixels;
+    cell->y = (py - kGridOrigin) / kCellPixels;
+    return 1;
+}
+
+void CGameDlg::OnLButtonDown(UINT nFlags, CPoint point) {
+    if (m_bWelcome == 1) {
+        m_bWelcome = 0;
+        CreateCommandBar();
+        OnNewGame();
+        Invalidate(FALSE);
+        return;
+    }
+    if (m_bGameOver == 1)
+        return;
+    m_bShowHint = 0;
+
+    BoardPos cell;
+    if (!PixelToCell(point.x, point.y, &cell)) {
+        CDialog::OnLButtonDown(nFlags, point);
+        return;
+    }
+    if (m_pBoard->GetCell(cell.x, cell.y) != CELL_EMPTY)
+        return;
+
+    PlaySoundIfOn(IDW_CLICK);
+    m_pBoard->PlaceStone(cell.x, cell.y, m_pBoard->GetSideToMove());
+    ++m_nMoveCount;
+    Invalidate(FALSE);
+    if (m_pBoard->CheckFive()) {
+        m_bGameOver = 1;
+        AfxMessageBox(IDS_YOU_WIN, MB_OK);
+        return;
+    }
+
+    const int side = m_pBoard->GetSideToMove();
+    BoardPos reply;
+    if (m_pBoard->ChooseMove(&reply, side)) {
+        m_pBoard->PlaceStone(reply.x, reply.y, side);
+        Invalidate(FALSE);
+        if (m_pBoard->CheckFive()) {
+            m_bGameOver = 1;
+            AfxMessageBox(IDS_YOU_LOSE, MB_OK);
+            return;
+        }
+    }
+    CDialog::OnLButtonDown(nFlags, point);
+}
+
+void CGameDlg::OnNewGame() {
+    if (m_bGameOver == 0) {
+        if (m_pBoard->GetMoveCount() == 0)
+            return;
+        if (MessageBox(kNewGameQuestion, kCaption, MB_YESNO) == IDNO)
+            return;
+    }
+    m_nMoveCount = 0;
+    m_nElapsedSeconds = 0;
+    m_bGameOver = 0;
+    m_pBoard->Reset();
+    PlaySoundIfOn(IDW_NEW_GAME);
+    if (m_nPeopleFirst == 0)
+        m_pBoard->PlaceStone(7, 7, m_pBoard->GetSideToMove());
+    SetTimer(kClockTimer, kClockPeriodMs);
+    Invalidate(FALSE);
+}
+
+void CGameDlg::OnToolNewGame() { OnNewGame(); }
+
+void CGameDlg::OnBack() {
+    if (m_bGameOver == 1)
+        return;
+    m_pBoard->TakeBackTwo();
+    PlaySoundIfOn(IDW_BACK);
+}
+
+void CGameDlg::OnToolBack() {
+    OnBack();
+    Invalidate(FALSE);
+}
+
+void CGameDlg::OnHint() {
+    if (m_bGameOver == 0)
+        m_bShowHint = 1;
+}
+
+void CGameDlg::OnToolHint() {
+    OnHint();
+    Invalidate(FALSE);
+}
+
+void CGameDlg::OnTimer(UINT nIDEvent) {
+    if (nIDEvent == kClockTimer && m_bGameOver == 0) {
+        if (++m_nElapsedSeconds == kClockWrap)
+            m_nElapsedSeconds = 0;
+        Invalidate(FALSE);
+    }
+    CDialog::OnTimer(nIDEvent);
+}
+
+void CGameDlg::OnExit() { OnOK(); }
+
+// ---- Dialog commands -------------------------------------------------------------------------
+
+void CGameDlg::OnLoadGame() {
+    CLoadGameDlg dlg(nullptr);
+    if (dlg.DoModal() == IDOK) {
+        m_pBoard->SetSideToMove(m_pBoard->GetMoveCount() % 2 == 0 ? CELL_BLACK : CELL_WHITE);
+        m_bGameOver = 0;
+    }
+}
+
+void CGameDlg::OnSaveGame() {
+    if (m_bGameOver == 1)
+        return;
+    CSaveGameDlg dlg(nullptr);
+    dlg.DoModal();
+}
+
+void CGameDlg::OnSetting() {
+    CSettingDlg dlg(nullptr);
+    dlg.m_nLevel = m_nComputerLevel;
+    dlg.m_nPeopleFirst = m_nPeopleFirst;
+    dlg.m_nSound = m_nSound;
+    if (dlg.DoModal() == IDOK) {
+        m_nComputerLevel = dlg.m_nLevel;
+        m_nPeopleFirst = dlg.m_nPeopleFirst;
+        m_nSound = dlg.m_nSound;
+        m_pBoard->SetLevel(m_nComputerLevel);
+    }
+}
+
+void CGameDlg::OnAbout() {
+    CAboutDlg dlg(nullptr);
+    dlg.DoModal();
+}
+
+// ---- Board view ------------------------------------------------------------------------------
+
+int CGameDlg::CellToPixel(int x, int y, CPoint* pixel) {
+    if (x < 0 || x > 14 || y < 0 || y > 14)
+        return 0;
+    pixel->x = kCellPixels * x + kGridOrigin;
+    pixel->y = kCellPixels * y + kGridOrigin;
+    return 1;
+}
+
+void CGameDlg::DrawBitmap(CDC* pDC, UINT id, int x, int y) {
+    HBITMAP bitmap = GetBitmap(id);
+    if (!bitmap)
+        return;
+    CDC memDC;
+    if (!memDC.CreateCompatibleDC(pDC))
+        return;
+    HGDIOBJ old = memDC.SelectObject(bitmap);
+    BITMAP info{};
+    GetObject(bitmap, sizeof info, &info);
+    pDC->BitBlt(x, y, info.bmWidth, info.bmHeight, &memDC, 0, 0, SRCCOPY);
+    memDC.SelectObject(old);
+    memDC.DeleteDC();
+}
+
+int CGameDlg::DrawMaskedBitmap(CDC* pDC, UINT imageId, UINT maskId, int x, int y) {
+    HBITMAP mask = GetBitmap(maskId);
+    HBITMAP image = GetBitmap(imageId);
+    CDC memDC;
+    if (!memDC.CreateCompatibleDC(pDC))
+        return 0;
+    HGDIOBJ old = nullptr;
+    if (mask && image) {
+        BITMAP info{};
+        old = memDC.SelectObject(mask);
+        GetObject(mask, sizeof info, &info);
+        pDC->StretchBlt(x, y, kStonePixels, kStonePixels, &memDC, 0, 0, info.bmWidth, info.bmHeight,
+                        SRCAND);
+        memDC.SelectObject(image);
+        GetObject(image, sizeof info, &info);
+        pDC->StretchBlt(x, y, kStonePixels, kStonePixels, &memDC, 0, 0, info.bmWidth, info.bmHeight,
+                        SRCPAINT);
+        memDC.SelectObject(old);
+    }
+    memDC.DeleteDC();
+    return 1;
+}
+
+void CGameDlg::OnPaint() {
+    CPaintDC dc(this);
+    CMemDC memDC(&dc, RECT{0, 0, 240, 320});
+    if (!memDC.IsReady())
+        return;
+    // Nothing else draws below the picture; keep it from showing stale memory.
+    memDC.FillSolidRect(RECT{0, 272, 240, 320}, RGB(0, 0, 0));
+    if (m_bWelcome == 1) {
+        DrawBitmap(&memDC, IDB_WELCOME, 0, 0);
+        return;
+    }
+    DrawBitmap(&memDC, IDB_BOARD, 0, 0);
+    DrawStones(memDC);
+    if (m_bShowHint == 1)
+        DrawHint(memDC);
+    DrawStatus(memDC);
+}
+
+void CGameDlg::DrawStones(CDC& dc) {
+    BoardPos last{-1, -1};
+    const bool hasLast = m_pBoard->GetLastMove(&last.x, &last.y) != 0;
+    for (int x = 0; x < 15; ++x) {
+        for (int y = 0; y < 15; ++y) {
+            CPoint pixel;
+            CellToPixel(x, y, &pixel);
+            const int cell = m_pBoard->GetCell(x, y);
+            if (cell == CELL_EMPTY)
+                continue;
+            DrawMaskedBitmap(&dc, cell == CELL_BLACK ? IDB_BLACK : IDB_WHITE, IDB_STONE_MASK, pixel.x,
+                             pixel.y);
+            if (hasLast && last.x == x && last.y == y)
+                DrawMaskedBitmap(&dc, IDB_LAST_MOVE, IDB_LAST_MOVE_MASK, pixel.x, pixel.y);
+        }
+    }
+}
+
+void CGameDlg::DrawHint(CDC& dc) {
+    BoardPos hint;
+    if (!m_pBoard->ChooseMove(&hint, m_pBoard->GetSideToMove()))
+        return;
+    CPoint pixel;
+    CellToPixel(hint.x, hint.y, &pixel);
+    CDC hintDC;
+    if (!hintDC.CreateCompatibleDC(&dc))
+        return;
+    if (HBITMAP marker = LoadBitmap(IDB_HINT)) {
+        HGDIOBJ old = hintDC.SelectObject(marker);
+        BITMAP info{};
+        GetObject(marker, sizeof info, &info);
+        dc.TransparentImage(pixel.x, pixel.y, info.bmWidth, info.bmHeight, &hintDC, 0, 0, info.bmWidth,
+                            info.bmHeight, RGB(255, 255, 255));
+        hintDC.SelectObject(old);
+        DeleteObject(marker);
+    }
+    hintDC.DeleteDC();
+}
+
+void CGameDlg::DrawStatus(CDC& dc) {
+    dc.SetBkMode(TRANSPARENT);
+    const COLORREF oldColor = dc.SetTextColor(kStatusColor);
+
+    HGDIOBJ oldFont = dc.SelectObject(m_hStatusFont);
+    DrawStatusText(dc, LevelName(m_nComputerLevel), RECT{60, 230, 110, 270});
+    dc.SelectObject(oldFont);
+
+    WCHAR text[32];
+    FormatText(text, "%4d", m_nMoveCount);
+    DrawStatusText(dc, text, RECT{195, 230, 220, 250});
+    FormatText(text, "%2d:%2d", m_nElapsedSeconds / 60, m_nElapsedSeconds % 60);
+    DrawStatusText(dc, text, RECT{195, 250, 220, 267});
+
+    dc.SetTextColor(oldColor);
+}
