@@ -8,6 +8,7 @@
 #include <memory>
 
 class QPainter;
+class QRect;
 class CBitmap;
 
 class CDC {
@@ -60,6 +61,7 @@ public:
     // Layer internals: objects being deleted leave every DC; an image about to be read is
     // released by any DC still drawing into it.
     static void ForgetObjectEverywhere(HGDIOBJ object);
+    static void ForgetBitmapWrapper(const CBitmap* wrapper);
     static void FinishDrawingInto(const QImage* image);
 
 private:

@@ -1,0 +1,35 @@
+#include "CBitmap.h"
+#include "CDC.h"
+
+#include <utility>
+
+CBitmap::~CBitmap() {
+    DeleteObject();
+    CDC::ForgetBitmapWrapper(this);
+}
+
+BOOL CBitmap::CreateCompatibleBitmap(CDC*, int width, int height) {
+    if (m_handle)
+        return FALSE;
+    m_handle = CreateBitmapOfSize(width, height);
+    return m_handle ? TRUE : FALSE;
+}
+
+BOOL CBitmap::Attach(HBITMAP bitmap) {
+    if (m_handle || !bitmap)
+        return FALSE;
+    m_handle = bitmap;
+    return TRUE;
+}
+
+HBITMAP CBitmap::Detach() { return std::exchange(m_handle, nullptr); }
+
+BOOL CBitmap::DeleteObject() {
+    if (!m_handle)
+        return FALSE;
+    return ::DeleteObject(Detach());
+}
+
+int CBitmap::GetBitmap(BITMAP* out) const {
+    return m_handle ? GetObject(m_handle, sizeof(BITMAP), out) : 0;
+}
