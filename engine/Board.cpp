@@ -1,0 +1,74 @@
+#include "Board.h"
+
+#include <algorithm>
+#include <iterator>
+
+CBoard::CBoard()
+    : m_pCells(new int32_t[BOARD_CELLS]), m_History(BOARD_CELLS), m_nLevel(0), m_nWidth(BOARD_SIZE),
+      m_nHeight(BOARD_SIZE), m_bFive(0), m_nSideToMove(CELL_BLACK) {
+    std::fill(std::begin(m_Padded), std::end(m_Padded), int8_t(CELL_OFF));
+    Reset();
+}
+
+void CBoard::Reset() {
+    m_History.Clear();
+    m_bFive = 0;
+    for (int x = 0; x < m_nWidth; ++x)
+        for (int y = 0; y < m_nHeight; ++y)
+            StoreCell(x, y, CELL_EMPTY);
+    m_nSideToMove = CELL_BLACK;
+}
+
+int CBoard::GetCell(int x, int y) const {
+    if (x < 0 || x >= m_nWidth || y < 0 || y >= m_nHeight)
+        return CELL_OFF;
+    return m_pCells[x * m_nHeight + y];
+}
+
+// Every cell write goes through here so the padded copy always matches the cells. A value that
+// is neither a stone nor empty can only block lines, as the border does.
+void CBoard::StoreCell(int x, int y, int value) {
+    m_pCells[x * m_nHeight + y] = value;
+    const bool known = value == CELL_EMPTY || value == CELL_BLACK || value == CELL_WHITE;
+    m_Padded[PaddedIndex(x, y)] = int8_t(known ? value : CELL_OFF);
+}
+
+int CBoard::PlaceStone(int x, int y, int value) {
+    if (x < 0 || x >= m_nWidth || y < 0 || y >= m_nHeight)
+        return 0;
+    if (value != CELL_EMPTY && GetCell(x, y) != CELL_EMPTY)
+        return 0;
+    StoreCell(x, y, value);
+    if (value == CELL_EMPTY)
+        return 1;
+    m_History.Push(x, y); // a full history drops the point; the stone stays
+    m_nSideToMove = m_nSideToMove == CELL_BLACK ? CELL_WHITE : CELL_BLACK;
+    return 1;
+}
+
+int CBoard::GetLastMove(int* x, int* y) const {
+    BoardPos last;
+    if (!m_History.Top(&last))
+        return 0;
+    *x = last.x;
+    *y = last.y;
+    return 1;
+}
+
+int CBoard::TakeBackTwo() {
+    BoardPos point;
+    for (int i = 0; i < 2; ++i) {
+        if (!m_History.Pop(&point))
+            return 0;
+        PlaceStone(point.x, point.y, CELL_EMPTY);
+    }
+    return 1;
+}
+
+int CBoard::CheckFive() {
+    BoardPos last;
+    if (!m_History.Top(&last))
+        return 0;
+    ClassifyPoint(last.x, last.y, GetCell(last.x, last.y));
+    return m_bFive;
+}

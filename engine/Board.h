@@ -1,0 +1,94 @@
+#pragma once
+// The game model: the 15 x 15 board, the stones on it, the order they came in, whose turn it is
+// and the computer's level, with the point classifier, the computer's move choice and the
+// saved-game codec.
+#include "MoveHistory.h"
+#include "PlatformTypes.h"
+
+#include <cstdint>
+#include <memory>
+
+constexpr int CELL_EMPTY = -1;
+constexpr int CELL_BLACK = 1;
+constexpr int CELL_WHITE = 0;
+constexpr int CELL_OFF = -2; // answered for points off the board, never stored
+
+constexpr int BOARD_SIZE = 15;
+constexpr int BOARD_CELLS = BOARD_SIZE * BOARD_SIZE;
+constexpr int SAVED_GAME_BYTES = 57;
+
+// What a stone of one side on a point would make; lower is stronger.
+enum PointClass : int32_t {
+    PC_FIVE = 0,
+    PC_OPEN_FOUR = 1,
+    PC_DOUBLE_FOUR = 2,
+    PC_FOUR_THREE = 3,
+    PC_DOUBLE_THREE = 4,
+    PC_FOUR_OPEN_TWO = 5,
+    PC_FOUR_CLOSED_THREE = 6,
+    PC_FOUR_ONE = 7,
+    PC_FOUR_CLOSED_TWO = 8,
+    PC_CLOSED_FOUR = 9,
+    PC_THREE_OPEN_TWO = 10,
+    PC_THREE_CLOSED_THREE = 11,
+    PC_THREE_ONE = 12,
+    PC_THREE_CLOSED_TWO = 13,
+    PC_OPEN_THREE = 14,
+    PC_TRIANGLE = 15,
+    PC_OPEN_TWO = 16,
+    PC_CLOSED_THREE = 17,
+    PC_CLOSED_TWO = 18,
+    PC_OPEN_ONE = 19,
+    PC_NONE = 20,
+};
+
+struct LineShape;
+
+class CBoard {
+  public:
+    CBoard();
+    CBoard(const CBoard&) = delete;
+    CBoard& operator=(const CBoard&) = delete;
+
+    void Reset();
+    int GetCell(int x, int y) const;
+    int PlaceStone(int x, int y, int value);
+    int GetLastMove(int* x, int* y) const;
+    int GetMoveCount() const { return m_History.GetCount(); }
+    int GetSideToMove() const { return m_nSideToMove; }
+    void SetSideToMove(int side) { m_nSideToMove = side; }
+    int TakeBackTwo();
+    int CheckFive();
+    int GetLevel() const { return m_nLevel; }
+    void SetLevel(int level) { m_nLevel = level; }
+
+    // Class of (x, y) for side; sets the five flag exactly when the class is PC_FIVE.
+    // A point off the board or a side other than black or white is PC_NONE.
+    int ClassifyPoint(int x, int y, int side);
+    // The computer's point for side, one move ahead; 0 when no point is empty.
+    int ChooseMove(BoardPos* out, int side);
+
+    int SaveToFile(const WCHAR* path) const;
+    int LoadFromFile(const WCHAR* path);
+
+  private:
+    // The board with a two-cell border of CELL_OFF, so that line walks and the shape test
+    // need no range checks.
+    static constexpr int PADDING = 2;
+    static constexpr int PADDED_SIZE = BOARD_SIZE + 2 * PADDING;
+
+    static int PaddedIndex(int x, int y) { return (x + PADDING) * PADDED_SIZE + y + PADDING; }
+    void StoreCell(int x, int y, int value);
+    LineShape MeasureLine(int centre, int step, int side) const;
+    bool PassesShapeTest(int centre, int side) const;
+    int ClassifyLines(int centre, int side) const;
+
+    std::unique_ptr<int32_t[]> m_pCells;
+    CMoveHistory m_History;
+    int32_t m_nLevel;
+    int32_t m_nWidth;
+    int32_t m_nHeight;
+    int32_t m_bFive;
+    int32_t m_nSideToMove;
+    int8_t m_Padded[PADDED_SIZE * PADDED_SIZE];
+};
