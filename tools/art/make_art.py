@@ -30,7 +30,7 @@ def grid_pixel(i):
 
 STAR_POINTS = [(3, 3), (11, 3), (7, 7), (3, 11), (11, 11)]
 
-GRID_INK = (64, 40, 18)
+GRID_INK = (76, 48, 22)
 CAPTION_INK = (74, 42, 14)
 # The game draws the values with their rectangle's top at these rows, and a 12 px font has
 # its baseline 11 px lower; the captions share those baselines.
@@ -138,7 +138,7 @@ def draw_grid(draw):
         cx, cy = grid_pixel(x), grid_pixel(y)
         draw.rectangle([cx - 1, cy - 1, cx + 1, cy + 1], fill=GRID_INK)
         for dx, dy in ((-2, 0), (2, 0), (0, -2), (0, 2)):
-            draw.point((cx + dx, cy + dy), fill=painting.lerp_colour(GRID_INK, (200, 150, 90), 0.45))
+            draw.point((cx + dx, cy + dy), fill=painting.lerp_colour(GRID_INK, (200, 150, 90), 0.25))
 
 
 def draw_status_panel(image):
@@ -149,11 +149,15 @@ def draw_status_panel(image):
     image.paste(plank, (0, top))
     draw.line([(0, top - 1), (image.width - 1, top - 1)], fill=(150, 100, 52))
     draw.line([(0, top), (image.width - 1, top)], fill=(250, 226, 180))
-    face = font('DejaVuSans', 12)
+    # A groove parts the level (its value ends at x 110) from the counters, whose widest
+    # values ("1234", "12:34") start near x 185.
+    draw.line([(113, top + 5), (113, image.height - 6)], fill=(170, 120, 66))
+    draw.line([(114, top + 5), (114, image.height - 6)], fill=(250, 226, 180))
+    face = font('DejaVuSansCondensed', 11)
     first, second = (t + BASELINE_DROP for t in VALUE_TOPS)
-    draw.text((8, first), 'Level:', font=face, fill=CAPTION_INK, anchor='ls')
-    draw.text((182, first), 'Passed steps:', font=face, fill=CAPTION_INK, anchor='rs')
-    draw.text((182, second), 'Passed time:', font=face, fill=CAPTION_INK, anchor='rs')
+    draw.text((57, first), 'Level:', font=face, fill=CAPTION_INK, anchor='rs')
+    draw.text((119, first), 'Passed steps:', font=face, fill=CAPTION_INK, anchor='ls')
+    draw.text((119, second), 'Passed time:', font=face, fill=CAPTION_INK, anchor='ls')
 
 
 def frame(image):
@@ -182,6 +186,8 @@ def welcome():
     painting.text_centred(draw, 120, 72, 'five in a row', font('DejaVuSans', 12), (214, 180, 130))
 
     side, left, top = 154, 43, 86
+    shadow = Image.new('RGBA', (side, side), (0, 0, 0, 120))
+    image.alpha_composite(shadow, (left + 4, top + 4))
     plank = painting.wood(side, side, seed=5).convert('RGBA')
     image.alpha_composite(plank, (left, top))
     draw.rectangle([left, top, left + side - 1, top + side - 1], outline=(110, 70, 30))
@@ -194,7 +200,7 @@ def welcome():
     def at(i, j):
         return left + i * step, top + j * step
 
-    for i, j in ((2, 1), (5, 2), (3, 5), (1, 4), (5, 5)):
+    for i, j in ((4, 2), (5, 3), (1, 4), (3, 5)):
         painting.paste_stone(image, WHITE_STONE, *at(i, j), diameter=19)
     for k in range(5):
         painting.paste_stone(image, BLACK_STONE, *at(1 + k, 1 + k), diameter=19)
@@ -308,7 +314,7 @@ ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
 
 def icon(size):
     """Wood square, two grid lines each way and three stones on their crossings."""
-    scale = 8 if size < 64 else 4
+    scale = 8 if size < 64 else 2
     big = size * scale
     image = Image.new('RGBA', (big, big), (0, 0, 0, 0))
     plank = painting.wood(big, big, seed=9).convert('RGBA') if size >= 48 else \
@@ -324,10 +330,10 @@ def icon(size):
         draw.line([(big // 10, p), (big - big // 10, p)], fill=GRID_INK + (255,), width=line)
         draw.line([(p, big // 10), (p, big - big // 10)], fill=GRID_INK + (255,), width=line)
     image = image.resize((size, size), Image.Resampling.LANCZOS)
-    diameter = size * 0.40
+    diameter = size * 0.32
     for kind, (fx, fy) in ((BLACK_STONE, (1 / 3.0, 1 / 3.0)), (WHITE_STONE, (2 / 3.0, 1 / 3.0)),
                            (BLACK_STONE, (2 / 3.0, 2 / 3.0))):
-        stone, margin = painting.stone_sprite(kind, max(5, int(round(diameter))), shadow=size >= 32)
+        stone, _ = painting.stone_sprite(kind, max(5, int(round(diameter))), shadow=size >= 32)
         x = int(round(size * fx - stone.width / 2.0))
         y = int(round(size * fy - stone.height / 2.0))
         image.alpha_composite(stone, (x, y))

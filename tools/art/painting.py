@@ -36,7 +36,7 @@ def lerp_colour(a, b, t):
     return tuple(int(round(a[i] + (b[i] - a[i]) * t)) for i in range(3))
 
 
-def wood(width, height, seed, light=(232, 190, 124), dark=(192, 138, 72)):
+def wood(width, height, seed, light=(226, 180, 110), dark=(188, 132, 66)):
     """Quarter-sawn look: soft bands running across, bent by slow noise, with fine fibre."""
     image = Image.new('RGB', (width, height))
     pixels = image.load()
@@ -81,11 +81,12 @@ def stone_colour(kind, u, v):
 def stone_sprite(kind, diameter, shadow=True):
     """Smooth RGBA stone (with a soft drop shadow) for the large pictures."""
     scale = 4
-    size = diameter + 4
+    margin = max(2, diameter // 6)
+    size = diameter + 2 * margin
     big = Image.new('RGBA', (size * scale, size * scale), (0, 0, 0, 0))
     pixels = big.load()
     radius = diameter * scale / 2.0
-    centre = 2 * scale + radius
+    centre = margin * scale + radius
     for py in range(size * scale):
         for px in range(size * scale):
             u = (px + 0.5 - centre) / radius
@@ -97,7 +98,7 @@ def stone_sprite(kind, diameter, shadow=True):
                 d = math.sqrt(su * su + sv * sv)
                 if d < 1.12:
                     pixels[px, py] = (40, 22, 8, int(110 * (1.12 - d) / 0.12))
-    return big.resize((size, size), Image.Resampling.LANCZOS), 2
+    return big.resize((size, size), Image.Resampling.LANCZOS), margin
 
 
 def paste_stone(image, kind, cx, cy, diameter):
