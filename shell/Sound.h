@@ -1,0 +1,16 @@
+#pragma once
+// Short sounds from the game's WAVE resources, played without waiting for them.
+#include "PlatformTypes.h"
+
+// Where played sounds go; tests put in one that records the ids.
+class CSoundSink {
+public:
+    virtual ~CSoundSink();
+    virtual void Play(UINT waveId) = 0;
+};
+
+void SetSoundSink(CSoundSink* sink); // nullptr: the real audio output again
+// FALSE when no WAVE resource has this id. Never blocks; silent when there is no audio output.
+BOOL PlayWaveResource(UINT waveId);
+// Lets sounds still playing finish (at most maxMilliseconds), e.g. the last one before exit.
+void FinishPlayingSounds(int maxMilliseconds);
