@@ -186,8 +186,6 @@ def welcome():
     painting.text_centred(draw, 120, 72, 'five in a row', font('DejaVuSans', 12), (214, 180, 130))
 
     side, left, top = 154, 43, 86
-    shadow = Image.new('RGBA', (side, side), (0, 0, 0, 120))
-    image.alpha_composite(shadow, (left + 4, top + 4))
     plank = painting.wood(side, side, seed=5).convert('RGBA')
     image.alpha_composite(plank, (left, top))
     draw.rectangle([left, top, left + side - 1, top + side - 1], outline=(110, 70, 30))
