@@ -250,6 +250,25 @@ NEW_GAME = [
     '.......kkkkkkkk.',
 ]
 
+# Anticlockwise: round from the bottom, up the right, over the top and down into the head.
+BACK = [
+    '................',
+    '......nnnnn.....',
+    '....nnBBBBBnn...',
+    '...nBBBnnnBBBn..',
+    '..nBBnn...nnBBn.',
+    'nnnBnnn....nBBn.',
+    'nBBBBBn.....nBBn',
+    '.nBBBn......nBBn',
+    '..nBn.......nBBn',
+    '...n.......nBBn.',
+    '..........nBBBn.',
+    '....nnn.nnBBBn..',
+    '.....nBBBBBBn...',
+    '......nnnnnn....',
+    '................',
+]
+
 COMPUTER = [
     '................',
     '..kkkkkkkkkkkk..',
@@ -269,17 +288,6 @@ COMPUTER = [
 ]
 
 
-def back_arrow():
-    """Anticlockwise arrow: a thick arc with its head at the upper left."""
-    image = Image.new('RGB', (16, 15), TOOLBAR_PALETTE['.'])
-    draw = ImageDraw.Draw(image)
-    draw.arc([2, 2, 13, 13], start=200, end=120, fill=TOOLBAR_PALETTE['n'], width=3)
-    draw.arc([3, 3, 12, 12], start=205, end=115, fill=TOOLBAR_PALETTE['B'], width=1)
-    draw.polygon([(0, 7), (6, 7), (3, 11)], fill=TOOLBAR_PALETTE['n'])
-    draw.polygon([(1, 7), (5, 7), (3, 9)], fill=TOOLBAR_PALETTE['B'])
-    return image
-
-
 def pixel_art(rows):
     image = Image.new('RGB', (16, 15))
     for y, row in enumerate(rows):
@@ -290,8 +298,8 @@ def pixel_art(rows):
 
 def toolbar():
     strip = Image.new('RGB', (48, 15))
-    for i, part in enumerate((pixel_art(NEW_GAME), back_arrow(), pixel_art(COMPUTER))):
-        strip.paste(part, (16 * i, 0))
+    for i, part in enumerate((NEW_GAME, BACK, COMPUTER)):
+        strip.paste(pixel_art(part), (16 * i, 0))
     return to_palette(strip, list(TOOLBAR_PALETTE.values()))
 
 
