@@ -1,0 +1,31 @@
+#pragma once
+// Makes the Qt controls of a dialog template's items, one after the other, keeping track of
+// the groups that WS_GROUP starts (automatic radio buttons of one group exclude each other).
+#include "WindowStyles.h"
+#include "../res/ResourceTable.h"
+
+class QButtonGroup;
+class QWidget;
+
+class DialogControls {
+public:
+    explicit DialogControls(QWidget* parent);
+
+    // The control for the item, a child of the parent; nullptr for a class it does not know.
+    QWidget* Create(const DialogItemTemplate& item);
+
+    // The control-colour kind of the item's control and whether its tab stop takes focus.
+    static UINT CtlColorKind(const DialogItemTemplate& item);
+    static bool IsPushButton(const DialogItemTemplate& item);
+
+private:
+    QWidget* CreateButton(const DialogItemTemplate& item);
+    QWidget* CreateStatic(const DialogItemTemplate& item);
+    QWidget* CreateEdit(const DialogItemTemplate& item);
+    QWidget* CreateListBox(const DialogItemTemplate& item);
+    QWidget* CreateComboBox(const DialogItemTemplate& item);
+    QButtonGroup* RadioGroup();
+
+    QWidget* m_parent;
+    QButtonGroup* m_radioGroup = nullptr; // of the current group, made at its first radio button
+};

@@ -1,0 +1,151 @@
+#include "DialogWindow.h"
+
+#include "CDC.h"
+#include "CDialog.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <algorithm>
+#include <cmath>
+
+DialogWindow::DialogWindow(CDialog& owner, const Options& options, QWidget* parent)
+    : QDialog(parent), m_owner(owner), m_client(options.client), m_font(options.font),
+      m_resizable(options.resizable), m_closeSendsOk(options.closeSendsOk),
+      m_scale(std::max(1, options.scale)) {
+    setSizeGripEnabled(false);
+    // The window paints every pixel itself; nothing is erased behind the picture.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    FitSize();
+}
+
+void DialogWindow::Place(QWidget* widget, const QRect& logical, std::function<void(double)> onScale) {
+    m_placed.push_back({widget, logical, std::move(onScale)});
+    widget->setGeometry(ToWidget(logical));
+    if (m_placed.back().onScale)
+        m_placed.back().onScale(m_scale);
+}
+
+void DialogWindow::SetBottomRows(int buttonRowHeight, int commandBarHeight) {
+    m_buttonRowHeight = buttonRowHeight;
+    m_commandBarHeight = commandBarHeight;
+    FitSize();
+}
+
+QSize DialogWindow::LogicalSize() const {
+    return QSize(m_client.width(), m_client.height() + m_buttonRowHeight + m_commandBarHeight);
+}
+
+void DialogWindow::FitSize() {
+    const QSize logical = LogicalSize();
+    const QSize scaled(int(std::lround(logical.width() * m_scale)), int(std::lround(logical.height() * m_scale)));
+    if (m_resizable) {
+        setMinimumSize(logical);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        resize(scaled);
+    } else {
+        setFixedSize(scaled);
+    }
+    Relayout();
+}
+
+void DialogWindow::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    if (m_resizable) {
+        // The largest scale that fits, in whole device pixels, so every logical pixel stays the
+        // same size on the screen.
+        const QSize logical = LogicalSize();
+        const double fit = std::min(double(width()) / logical.width(), double(height()) / logical.height());
+        const double ratio = devicePixelRatioF();
+        m_scale = std::max(1.0, std::floor(fit * ratio + 1e-6) / ratio);
+    }
+    Relayout();
+}
+
+void DialogWindow::Relayout() {
+    const QSize logical = LogicalSize();
+    m_origin = QPointF(std::floor((width() - logical.width() * m_scale) / 2),
+                       std::floor((height() - logical.height() * m_scale) / 2));
+    QFont font = m_font;
+    font.setPixelSize(std::max(1, int(std::lround(m_font.pixelSize() * m_scale))));
+    setFont(font);
+    for (const Placed& placed : m_placed) {
+        if (!placed.widget)
+            continue;
+        placed.widget->setGeometry(ToWidget(placed.logical));
+        if (placed.onScale)
+            placed.onScale(m_scale);
+    }
+    update();
+}
+
+QRect DialogWindow::ToWidget(const QRect& logical) const {
+    const auto edge = [this](double origin, int value) { return int(std::lround(origin + value * m_scale)); };
+    const int left = edge(m_origin.x(), logical.left());
+    const int top = edge(m_origin.y(), logical.top());
+    return QRect(left, top, edge(m_origin.x(), logical.left() + logical.width()) - left,
+                 edge(m_origin.y(), logical.top() + logical.height()) - top);
+}
+
+QPoint DialogWindow::ToLogical(const QPointF& widgetPos) const {
+    return QPoint(int(std::floor((widgetPos.x() - m_origin.x()) / m_scale)),
+                  int(std::floor((widgetPos.y() - m_origin.y()) / m_scale)));
+}
+
+bool DialogWindow::IsInClient(const QPoint& logical) const { return QRect(QPoint(0, 0), m_client).contains(logical); }
+
+void DialogWindow::paintEvent(QPaintEvent*) {
+    m_owner.RunPendingPaint();
+    QImage& surface = m_owner.PaintSurface();
+    CDC::FinishDrawingInto(&surface);
+    QPainter painter(this);
+    painter.fillRect(rect(), m_margin);
+    const QSize logical = LogicalSize();
+    // The rows under the client area (buttons, command bar) have the window's own colour.
+    painter.fillRect(QRectF(m_origin, QSizeF(logical.width() * m_scale, logical.height() * m_scale)),
+                     palette().window());
+    const QRectF target(m_origin, QSizeF(m_client.width() * m_scale, m_client.height() * m_scale));
+    painter.drawImage(target, surface, QRectF(QPointF(0, 0), QSizeF(m_client)));
+}
+
+void DialogWindow::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QPoint logical = ToLogical(event->position());
+    if (IsInClient(logical))
+        m_owner.DispatchLButtonDown(MK_LBUTTON, CPoint(logical.x(), logical.y()));
+}
+
+void DialogWindow::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        // The game window ignores Escape: a stray key must never end a game.
+        if (!m_closeSendsOk)
+            m_owner.DispatchCommand(IDCANCEL);
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!ClickDefaultButton())
+            m_owner.DispatchCommand(IDOK);
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+bool DialogWindow::ClickDefaultButton() {
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        if (button->isDefault() && button->isVisible() && button->isEnabled()) {
+            button->click();
+            return true;
+        }
+    }
+    return false;
+}
+
+void DialogWindow::closeEvent(QCloseEvent* event) {
+    // The dialog decides: its OK or Cancel handler ends the run, or keeps it going.
+    event->ignore();
+    m_owner.DispatchCommand(m_closeSendsOk ? IDOK : IDCANCEL);
+}

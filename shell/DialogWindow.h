@@ -1,0 +1,72 @@
+#pragma once
+// The Qt window of a running dialog. It shows the dialog's paint surface and its controls at
+// the window's scale (crisp, no smoothing), and turns clicks, keys and the close button into
+// the dialog's events. Layout is kept in logical pixels: the handheld's own pixels.
+#include <QDialog>
+#include <QFont>
+#include <QPointer>
+#include <functional>
+#include <vector>
+
+class CDialog;
+
+class DialogWindow : public QDialog {
+public:
+    struct Options {
+        QSize client;              // the shown part of the paint surface, logical pixels
+        QFont font;                // the dialog font at scale 1
+        int scale = 1;             // the starting scale
+        bool resizable = false;    // the game window: any size, aspect ratio kept
+        bool closeSendsOk = false; // the close button sends OK, and Escape does nothing
+    };
+
+    DialogWindow(CDialog& owner, const Options& options, QWidget* parent);
+
+    // Keeps widget at a place given in logical pixels; onScale (if any) runs when the scale
+    // changes, with the new scale.
+    void Place(QWidget* widget, const QRect& logical, std::function<void(double)> onScale = {});
+    // Rows under the client area: the frame's button row and the command bar (0 = none).
+    void SetBottomRows(int buttonRowHeight, int commandBarHeight);
+    // Fills what the picture leaves free in a resized window.
+    void SetMargin(const QColor& margin) { m_margin = margin; }
+    int ButtonRowTop() const { return m_client.height(); }
+    int CommandBarTop() const { return m_client.height() + m_buttonRowHeight; }
+    int LogicalWidth() const { return m_client.width(); }
+
+    double Scale() const { return m_scale; }
+    // Where a widget position falls in logical client pixels (rounded down).
+    QPoint ToLogical(const QPointF& widgetPos) const;
+    bool IsInClient(const QPoint& logical) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    struct Placed {
+        QPointer<QWidget> widget;
+        QRect logical;
+        std::function<void(double)> onScale;
+    };
+
+    QSize LogicalSize() const;
+    void FitSize();
+    void Relayout();
+    QRect ToWidget(const QRect& logical) const;
+    bool ClickDefaultButton();
+
+    CDialog& m_owner;
+    QSize m_client;
+    QFont m_font;
+    bool m_resizable;
+    bool m_closeSendsOk;
+    QColor m_margin;
+    int m_buttonRowHeight = 0;
+    int m_commandBarHeight = 0;
+    double m_scale;
+    QPointF m_origin;
+    std::vector<Placed> m_placed;
+};

@@ -1,0 +1,15 @@
+// The program's entry point: the Qt application, then the application object's start hook.
+#include "CWinApp.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication qtApp(argc, argv);
+    CWinApp* app = AfxGetApp();
+    if (!app)
+        return 1;
+    app->InitAppName();
+    if (!app->InitInstance())
+        return 0;
+    return qtApp.exec();
+}
