@@ -3,7 +3,6 @@
 
 #include <QPainter>
 #include <algorithm>
-#include <string>
 #include <vector>
 
 namespace {
@@ -47,10 +46,7 @@ int TextFlags(UINT format) {
                                                                              : Qt::AlignLeft;
     if (!(format & DT_SINGLELINE))
         return flags | Qt::AlignTop;
-    flags |= Qt::TextSingleLine;
-    if (format & DT_VCENTER)
-        return flags | Qt::AlignVCenter;
-    return flags | ((format & DT_BOTTOM) ? Qt::AlignBottom : Qt::AlignTop);
+    return flags | Qt::TextSingleLine | ((format & DT_VCENTER) ? Qt::AlignVCenter : Qt::AlignTop);
 }
 
 } // namespace
@@ -85,8 +81,6 @@ void CDC::AttachSurface(QImage* target) {
     m_selectedWrapper = nullptr;
     SetTarget(target);
 }
-
-QImage* CDC::Surface() const { return m_target; }
 
 void CDC::SetTarget(QImage* target) {
     if (target == m_target)
@@ -254,7 +248,9 @@ BOOL CDC::TransparentImage(int x, int y, int width, int height, CDC* src, int sr
 int CDC::DrawText(const WCHAR* text, int count, RECT* rect, UINT format) {
     if (!text || !rect)
         return 0;
-    const size_t length = count < 0 ? std::char_traits<char16_t>::length(text) : size_t(count);
+    size_t length = 0;
+    while ((count < 0 || length < size_t(count)) && text[length] != u'\0')
+        ++length;
     QString string = QString::fromUtf16(text, qsizetype(length));
     string.remove(QLatin1Char('\r'));
     const QRect box = ToQRect(*rect);
@@ -265,16 +261,13 @@ int CDC::DrawText(const WCHAR* text, int count, RECT* rect, UINT format) {
     if (!painter || box.isEmpty())
         return bounds.height();
     painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
-    const bool clip = !(format & DT_NOCLIP);
-    if (clip)
-        painter->setClipRect(box);
+    painter->setClipRect(box);
     if (m_bkMode == OPAQUE)
         painter->fillRect(bounds, ToQColor(m_bkColor));
     painter->setFont(m_font->font);
     painter->setPen(ToQColor(m_textColor));
     painter->drawText(box, flags, string);
-    if (clip)
-        painter->setClipping(false);
+    painter->setClipping(false);
     return bounds.height();
 }
 
@@ -323,7 +316,6 @@ int CDC::GetDeviceCaps(int index) const {
     switch (index) {
     case HORZRES: return kScreenWidth;
     case VERTRES: return kScreenHeight;
-    case BITSPIXEL: return 32;
     default: return 0;
     }
 }

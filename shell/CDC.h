@@ -21,7 +21,6 @@ public:
     // Draw into target (not owned) until detached with nullptr. Detaching ends any drawing in
     // progress, so the image can be read afterwards.
     void AttachSurface(QImage* target);
-    QImage* Surface() const; // the current target image, or nullptr
 
     BOOL CreateCompatibleDC(CDC* other); // other may be nullptr (the screen)
     BOOL DeleteDC();
@@ -40,7 +39,8 @@ public:
     // Pixels of the key colour are left out entirely.
     BOOL TransparentImage(int x, int y, int width, int height, CDC* src, int srcX, int srcY,
                           int srcWidth, int srcHeight, COLORREF transparentKey);
-    // count -1: text is terminated. Vertical centring applies only with DT_SINGLELINE.
+    // count -1: text is terminated; otherwise at most count characters, up to a terminator.
+    // Vertical centring applies only with DT_SINGLELINE; the text is clipped to the rectangle.
     // Returns the height of the text drawn.
     int DrawText(const WCHAR* text, int count, RECT* rect, UINT format);
     void FillSolidRect(const RECT& rect, COLORREF color);

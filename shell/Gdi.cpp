@@ -158,12 +158,6 @@ HPEN CreatePen(int style, int width, COLORREF color) {
     return Register(pen);
 }
 
-HBRUSH CreateSolidBrush(COLORREF color) {
-    auto* brush = new GdiBrush;
-    brush->color = color & 0xFFFFFFu;
-    return Register(brush);
-}
-
 HGDIOBJ GetStockObject(int index) {
     switch (index) {
     case WHITE_BRUSH: return StockBrush();

@@ -15,9 +15,7 @@ constexpr UINT DT_LEFT = 0x0;
 constexpr UINT DT_CENTER = 0x1;
 constexpr UINT DT_RIGHT = 0x2;
 constexpr UINT DT_VCENTER = 0x4;
-constexpr UINT DT_BOTTOM = 0x8;
 constexpr UINT DT_SINGLELINE = 0x20;
-constexpr UINT DT_NOCLIP = 0x100;
 
 // Background modes
 constexpr int TRANSPARENT = 1;
@@ -29,7 +27,6 @@ constexpr int PS_SOLID = 0;
 // GetDeviceCaps indices
 constexpr int HORZRES = 8;
 constexpr int VERTRES = 10;
-constexpr int BITSPIXEL = 12;
 
 // Font weights
 constexpr LONG FW_NORMAL = 400;
@@ -48,7 +45,6 @@ HBITMAP LoadBitmap(UINT id); // nullptr when the resource is missing or unreadab
 HICON LoadIcon(UINT id);     // every size of the icon resource; nullptr when missing
 HFONT CreateFontIndirect(const LOGFONT* logFont);
 HPEN CreatePen(int style, int width, COLORREF color); // only PS_SOLID; width 0 means 1
-HBRUSH CreateSolidBrush(COLORREF color);
 HGDIOBJ GetStockObject(int index); // WHITE_BRUSH, BLACK_PEN, SYSTEM_FONT; nullptr otherwise
 BOOL DeleteObject(HGDIOBJ object);
 // BITMAP for bitmaps, LOGFONT for fonts. Returns the bytes written, or the size needed when
