@@ -2,6 +2,7 @@
 // The game model: the 15 x 15 board, the stones on it, the order they came in, whose turn it is
 // and the computer's level, with the point classifier, the computer's move choice and the
 // saved-game codec.
+#include "LineShape.h"
 #include "MoveHistory.h"
 #include "PlatformTypes.h"
 
@@ -42,8 +43,6 @@ enum PointClass : int32_t {
     PC_NONE = 20,
 };
 
-struct LineShape;
-
 class CBoard {
   public:
     CBoard();
@@ -80,6 +79,7 @@ class CBoard {
     static int PaddedIndex(int x, int y) { return (x + PADDING) * PADDED_SIZE + y + PADDING; }
     void StoreCell(int x, int y, int value);
     LineShape MeasureLine(int centre, int step, int side) const;
+    LineShape::End MeasureEnd(int centre, int step, int side, int32_t& length) const;
     bool PassesShapeTest(int centre, int side) const;
     int ClassifyLines(int centre, int side) const;
 

@@ -3,70 +3,80 @@
 
 namespace {
 
-// Predicate masks over the four lines: bit i is set when line i holds the predicate.
-struct LineMasks {
-    unsigned of[10];
+// The predicates of the four lines through a point.
+class LineSet {
+  public:
+    explicit LineSet(const unsigned predicates[4])
+        : m_p{predicates[0], predicates[1], predicates[2], predicates[3]},
+          m_nAny(predicates[0] | predicates[1] | predicates[2] | predicates[3]) {}
 
-    unsigned Get(LinePredicate predicate) const { return of[__builtin_ctz(predicate)]; }
-    bool Any(LinePredicate predicate) const { return Get(predicate) != 0; }
-    // Line a holds one predicate and a different line b holds the other.
-    static bool OnDifferentLines(unsigned a, unsigned b) {
+    bool Any(unsigned predicates) const { return (m_nAny & predicates) != 0; }
+    // Lines holding any of the predicates, as bits 0..3.
+    unsigned Lines(unsigned predicates) const {
+        return unsigned((m_p[0] & predicates) != 0) | unsigned((m_p[1] & predicates) != 0) << 1 |
+               unsigned((m_p[2] & predicates) != 0) << 2 | unsigned((m_p[3] & predicates) != 0) << 3;
+    }
+    // One line holds a predicate of first and a different line one of second.
+    bool Pair(unsigned first, unsigned second) const {
+        const unsigned a = Lines(first), b = Lines(second);
         return a != 0 && b != 0 && !(a == b && (a & (a - 1)) == 0);
     }
-    bool Pair(LinePredicate first, LinePredicate second) const {
-        return OnDifferentLines(Get(first), Get(second));
+    bool OnTwoLines(unsigned predicates) const {
+        const unsigned lines = Lines(predicates);
+        return (lines & (lines - 1)) != 0; // more than one bit
     }
+
+  private:
+    unsigned m_p[4];
+    unsigned m_nAny;
 };
 
-LineMasks MasksOf(const unsigned predicates[4]) {
-    LineMasks masks{};
-    for (int bit = 0; bit < 10; ++bit)
-        for (int line = 0; line < 4; ++line)
-            masks.of[bit] |= ((predicates[line] >> bit) & 1u) << line;
-    return masks;
+constexpr unsigned kFour = LP_CLOSED_FOUR | LP_EXTENDED_FOUR;
+constexpr unsigned kThree = LP_OPEN_THREE | LP_EXTENDED_THREE;
+// Every one of classes 0 to 14 needs one of these on some line.
+constexpr unsigned kStrong = LP_FIVE | LP_OPEN_FOUR | kFour | kThree;
+
+// A closed four or an open three (the lead) with the best partner shape on another line: the
+// four partner classes follow firstClass in this order, and the lead alone comes after them.
+int WithPartner(const LineSet& lines, unsigned lead, int firstClass) {
+    static const unsigned kPartners[4] = {LP_OPEN_TWO, LP_CLOSED_THREE, LP_OPEN_ONE,
+                                          LP_CLOSED_TWO};
+    for (int i = 0; i < 4; ++i)
+        if (lines.Pair(lead, kPartners[i]))
+            return firstClass + i;
+    return firstClass + 4;
 }
 
 // Classes 0 to 14, or -1 when none of them holds.
-int StrongClass(const LineMasks& m) {
-    const unsigned four = m.Get(LP_CLOSED_FOUR) | m.Get(LP_EXTENDED_FOUR);
-    const unsigned three = m.Get(LP_OPEN_THREE) | m.Get(LP_EXTENDED_THREE);
-    if (m.Any(LP_FIVE))
+int StrongClass(const LineSet& lines) {
+    if (!lines.Any(kStrong))
+        return -1;
+    if (lines.Any(LP_FIVE))
         return PC_FIVE;
-    if (m.Any(LP_OPEN_FOUR))
+    if (lines.Any(LP_OPEN_FOUR))
         return PC_OPEN_FOUR;
-    if (__builtin_popcount(four) >= 2)
+    if (lines.OnTwoLines(kFour))
         return PC_DOUBLE_FOUR;
-    if (LineMasks::OnDifferentLines(four, three))
+    if (lines.Pair(kFour, kThree))
         return PC_FOUR_THREE;
-    if (__builtin_popcount(three) >= 2)
+    if (lines.OnTwoLines(kThree))
         return PC_DOUBLE_THREE;
-    // A closed four, then an open three, each paired with the next best shape on another line.
-    static const LinePredicate kLeads[2] = {LP_CLOSED_FOUR, LP_OPEN_THREE};
-    static const LinePredicate kPartners[4] = {LP_OPEN_TWO, LP_CLOSED_THREE, LP_OPEN_ONE,
-                                               LP_CLOSED_TWO};
-    int cls = PC_FOUR_OPEN_TWO;
-    for (LinePredicate lead : kLeads) {
-        for (LinePredicate partner : kPartners) {
-            if (m.Pair(lead, partner))
-                return cls;
-            ++cls;
-        }
-        if (m.Any(lead))
-            return cls;
-        ++cls;
-    }
+    if (lines.Any(LP_CLOSED_FOUR))
+        return WithPartner(lines, LP_CLOSED_FOUR, PC_FOUR_OPEN_TWO);
+    if (lines.Any(LP_OPEN_THREE))
+        return WithPartner(lines, LP_OPEN_THREE, PC_THREE_OPEN_TWO);
     return -1;
 }
 
 // Classes 16 to 20, for a point that is nothing stronger.
-int WeakClass(const LineMasks& m) {
-    if (m.Any(LP_OPEN_TWO))
+int WeakClass(const LineSet& lines) {
+    if (lines.Any(LP_OPEN_TWO))
         return PC_OPEN_TWO;
-    if (m.Any(LP_CLOSED_THREE))
+    if (lines.Any(LP_CLOSED_THREE))
         return PC_CLOSED_THREE;
-    if (m.Any(LP_CLOSED_TWO))
+    if (lines.Any(LP_CLOSED_TWO))
         return PC_CLOSED_TWO;
-    if (m.Any(LP_OPEN_ONE))
+    if (lines.Any(LP_OPEN_ONE))
         return PC_OPEN_ONE;
     return PC_NONE;
 }
@@ -74,24 +84,25 @@ int WeakClass(const LineMasks& m) {
 } // namespace
 
 LineShape CBoard::MeasureLine(int centre, int step, int side) const {
-    LineShape shape{1, {}, {}};
-    for (int direction = -1; direction <= 1; direction += 2) {
-        const int s = direction * step;
-        int cell = centre + s;
-        while (m_Padded[cell] == side)
-            cell += s;
-        shape.length += (cell - centre) / s - 1;
-        LineShape::End& end = direction < 0 ? shape.back : shape.front;
-        end = LineShape::End{false, 0, false};
-        if (m_Padded[cell] != CELL_EMPTY)
-            continue;
-        const int past = cell;
-        cell += s;
-        while (m_Padded[cell] == side)
-            cell += s;
-        end = LineShape::End{true, (cell - past) / s - 1, m_Padded[cell] == CELL_EMPTY};
+    int32_t length = 1;
+    const LineShape::End back = MeasureEnd(centre, -step, side, length);
+    const LineShape::End front = MeasureEnd(centre, step, side, length);
+    return LineShape{length, back, front};
+}
+
+// Walks one end from the point: adds the run to length and describes what lies past it.
+LineShape::End CBoard::MeasureEnd(int centre, int step, int side, int32_t& length) const {
+    const int8_t* cell = m_Padded + centre + step;
+    while (*cell == side) {
+        ++length;
+        cell += step;
     }
-    return shape;
+    if (*cell != CELL_EMPTY)
+        return LineShape::End{false, 0, false};
+    int extension = 0;
+    for (cell += step; *cell == side; cell += step)
+        ++extension;
+    return LineShape::End{true, extension, *cell == CELL_EMPTY};
 }
 
 // Three own stones on the corners of a 3 x 3 square that has the point as a corner, and the far
@@ -114,15 +125,16 @@ bool CBoard::PassesShapeTest(int centre, int side) const {
 }
 
 int CBoard::ClassifyLines(int centre, int side) const {
-    static const int kSteps[4] = {PADDED_SIZE, 1, PADDED_SIZE - 1, PADDED_SIZE + 1};
-    unsigned predicates[4];
-    for (int line = 0; line < 4; ++line)
-        predicates[line] = MeasureLine(centre, kSteps[line], side).Predicates();
-    const LineMasks masks = MasksOf(predicates);
-    const int strong = StrongClass(masks);
+    // Horizontal, vertical, rising and falling: the steps (1, 0), (0, 1), (1, -1), (1, 1).
+    const unsigned predicates[4] = {MeasureLine(centre, PADDED_SIZE, side).Predicates(),
+                                    MeasureLine(centre, 1, side).Predicates(),
+                                    MeasureLine(centre, PADDED_SIZE - 1, side).Predicates(),
+                                    MeasureLine(centre, PADDED_SIZE + 1, side).Predicates()};
+    const LineSet lines(predicates);
+    const int strong = StrongClass(lines);
     if (strong >= 0)
         return strong;
-    return PassesShapeTest(centre, side) ? PC_TRIANGLE : WeakClass(masks);
+    return PassesShapeTest(centre, side) ? PC_TRIANGLE : WeakClass(lines);
 }
 
 int CBoard::ClassifyPoint(int x, int y, int side) {
