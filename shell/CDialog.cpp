@@ -187,7 +187,13 @@ void CDialog::CreateWindow(const DialogTemplate& dialog) {
     if (const CWinApp* app = AfxGetApp(); !owner && app && app->m_pMainWnd && app->m_pMainWnd != this)
         owner = app->m_pMainWnd->GetWidget();
     m_window = std::make_unique<DialogWindow>(*this, options, owner);
-    const QColor background = game ? QColor(Qt::black) : m_window->palette().color(QPalette::Window);
+    // Dialogs are white, as on the handheld, where a fresh paint surface matches them.
+    const QColor background = game ? QColor(Qt::black) : QColor(Qt::white);
+    if (!game) {
+        QPalette palette = m_window->palette();
+        palette.setColor(QPalette::Window, background);
+        m_window->setPalette(palette);
+    }
     m_window->SetMargin(background);
     m_window->setWindowTitle(WideText::ToQString(dialog.caption));
     Qt::WindowFlags flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
