@@ -7,10 +7,9 @@ namespace {
 
 // Rows from the top, columns from the left: X black, O white.
 const char* const kMidgame[BOARD_SIZE] = {
-    "...............", "...............", "...............", "....O..X.......",
-    ".....XOO.X.....", "....XOXXO.O....", "...OXXOXOX.....", "....OXOOXO.X...",
-    "...X.OXOXX.....", "....O.XO.O.....", ".....X..O.X....", "..........O....",
-    "...............", "...............", "...............",
+    "...............", "...............", "...............", "....O..X.......", ".....XOO.X.....",
+    "....XOXXO.O....", "...OXXOXOX.....", "....OXOOXO.X...", "...X.OXOXX.....", "....O.XO.O.....",
+    ".....X..O.X....", "..........O....", "...............", "...............", "...............",
 };
 
 void PlaceRows(CBoard& board, const char* const rows[BOARD_SIZE]) {
@@ -24,8 +23,7 @@ void PlaceRows(CBoard& board, const char* const rows[BOARD_SIZE]) {
 void FillNearly(CBoard& board) {
     for (int x = 0; x < BOARD_SIZE; ++x)
         for (int y = 0; y < BOARD_SIZE; ++y)
-            if ((x * 7 + y * 3) % 45 != 4)
-                board.PlaceStone(x, y, ((x + 2 * y) / 2) % 2);
+            if ((x * 7 + y * 3) % 45 != 4) board.PlaceStone(x, y, ((x + 2 * y) / 2) % 2);
 }
 
 enum Position { EMPTY, MIDGAME, NEARLY_FULL };
@@ -55,19 +53,20 @@ void BM_ClassifyPoint(benchmark::State& state) {
     for (auto _ : state) {
         for (int x = 0; x < BOARD_SIZE; ++x)
             for (int y = 0; y < BOARD_SIZE; ++y) {
-                if (board.GetCell(x, y) != CELL_EMPTY)
-                    continue;
+                if (board.GetCell(x, y) != CELL_EMPTY) continue;
                 benchmark::DoNotOptimize(board.ClassifyPoint(x, y, CELL_BLACK));
                 benchmark::DoNotOptimize(board.ClassifyPoint(x, y, CELL_WHITE));
                 calls += 2;
             }
     }
-    state.counters["per_call"] =
-        benchmark::Counter(double(calls), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_call"] = benchmark::Counter(double(calls), benchmark::Counter::kIsRate |
+                                                                       benchmark::Counter::kInvert);
 }
 
 DWORD g_nTick = 0;
-DWORD StepTick() { return g_nTick++; }
+DWORD StepTick() {
+    return g_nTick++;
+}
 
 void BM_ChooseMove(benchmark::State& state) {
     CBoard board;
@@ -81,9 +80,17 @@ void BM_ChooseMove(benchmark::State& state) {
     SetTickCountOverride(nullptr);
 }
 
-BENCHMARK(BM_ClassifyPoint)->ArgName("position")->Arg(EMPTY)->Arg(MIDGAME)->Arg(NEARLY_FULL)
+BENCHMARK(BM_ClassifyPoint)
+    ->ArgName("position")
+    ->Arg(EMPTY)
+    ->Arg(MIDGAME)
+    ->Arg(NEARLY_FULL)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ChooseMove)->ArgName("position")->Arg(EMPTY)->Arg(MIDGAME)->Arg(NEARLY_FULL)
+BENCHMARK(BM_ChooseMove)
+    ->ArgName("position")
+    ->Arg(EMPTY)
+    ->Arg(MIDGAME)
+    ->Arg(NEARLY_FULL)
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -20,8 +20,7 @@ void CBoard::Reset() {
 }
 
 int CBoard::GetCell(int x, int y) const {
-    if (x < 0 || x >= m_nWidth || y < 0 || y >= m_nHeight)
-        return CELL_OFF;
+    if (x < 0 || x >= m_nWidth || y < 0 || y >= m_nHeight) return CELL_OFF;
     return m_pCells[x * m_nHeight + y];
 }
 
@@ -34,13 +33,10 @@ void CBoard::StoreCell(int x, int y, int value) {
 }
 
 int CBoard::PlaceStone(int x, int y, int value) {
-    if (x < 0 || x >= m_nWidth || y < 0 || y >= m_nHeight)
-        return 0;
-    if (value != CELL_EMPTY && GetCell(x, y) != CELL_EMPTY)
-        return 0;
+    if (x < 0 || x >= m_nWidth || y < 0 || y >= m_nHeight) return 0;
+    if (value != CELL_EMPTY && GetCell(x, y) != CELL_EMPTY) return 0;
     StoreCell(x, y, value);
-    if (value == CELL_EMPTY)
-        return 1;
+    if (value == CELL_EMPTY) return 1;
     m_History.Push(x, y); // a full history drops the point; the stone stays
     m_nSideToMove = m_nSideToMove == CELL_BLACK ? CELL_WHITE : CELL_BLACK;
     return 1;
@@ -48,8 +44,7 @@ int CBoard::PlaceStone(int x, int y, int value) {
 
 int CBoard::GetLastMove(int* x, int* y) const {
     BoardPos last;
-    if (!m_History.Top(&last))
-        return 0;
+    if (!m_History.Top(&last)) return 0;
     *x = last.x;
     *y = last.y;
     return 1;
@@ -58,8 +53,7 @@ int CBoard::GetLastMove(int* x, int* y) const {
 int CBoard::TakeBackTwo() {
     BoardPos point;
     for (int i = 0; i < 2; ++i) {
-        if (!m_History.Pop(&point))
-            return 0;
+        if (!m_History.Pop(&point)) return 0;
         PlaceStone(point.x, point.y, CELL_EMPTY);
     }
     return 1;
@@ -67,8 +61,7 @@ int CBoard::TakeBackTwo() {
 
 int CBoard::CheckFive() {
     BoardPos last;
-    if (!m_History.Top(&last))
-        return 0;
+    if (!m_History.Top(&last)) return 0;
     ClassifyPoint(last.x, last.y, GetCell(last.x, last.y));
     return m_bFive;
 }

@@ -16,8 +16,7 @@ int CBoard::ChooseMove(BoardPos* out, int side) {
         const int x = (offset + i) % m_nWidth;
         for (int j = 0; j < m_nHeight; ++j) {
             const int y = (offset + j) % m_nHeight;
-            if (GetCell(x, y) != CELL_EMPTY)
-                continue;
+            if (GetCell(x, y) != CELL_EMPTY) continue;
             const int own = ClassifyPoint(x, y, side);
             const int score = CRankTable::Score(level, own, ClassifyPoint(x, y, opponent));
             if (bestScore >= score) { // ties go to the point scanned last
@@ -26,8 +25,7 @@ int CBoard::ChooseMove(BoardPos* out, int side) {
             }
         }
     }
-    if (bestScore == CRankTable::NO_MOVE)
-        return 0;
+    if (bestScore == CRankTable::NO_MOVE) return 0;
     *out = best;
     return 1;
 }

@@ -14,7 +14,8 @@ class LineSet {
     // Lines holding any of the predicates, as bits 0..3.
     unsigned Lines(unsigned predicates) const {
         return unsigned((m_p[0] & predicates) != 0) | unsigned((m_p[1] & predicates) != 0) << 1 |
-               unsigned((m_p[2] & predicates) != 0) << 2 | unsigned((m_p[3] & predicates) != 0) << 3;
+               unsigned((m_p[2] & predicates) != 0) << 2 |
+               unsigned((m_p[3] & predicates) != 0) << 3;
     }
     // One line holds a predicate of first and a different line one of second.
     bool Pair(unsigned first, unsigned second) const {
@@ -39,45 +40,31 @@ constexpr unsigned kStrong = LP_FIVE | LP_OPEN_FOUR | kFour | kThree;
 // A closed four or an open three (the lead) with the best partner shape on another line: the
 // four partner classes follow firstClass in this order, and the lead alone comes after them.
 int WithPartner(const LineSet& lines, unsigned lead, int firstClass) {
-    static const unsigned kPartners[4] = {LP_OPEN_TWO, LP_CLOSED_THREE, LP_OPEN_ONE,
-                                          LP_CLOSED_TWO};
+    static const unsigned kPartners[4] = {LP_OPEN_TWO, LP_CLOSED_THREE, LP_OPEN_ONE, LP_CLOSED_TWO};
     for (int i = 0; i < 4; ++i)
-        if (lines.Pair(lead, kPartners[i]))
-            return firstClass + i;
+        if (lines.Pair(lead, kPartners[i])) return firstClass + i;
     return firstClass + 4;
 }
 
 // Classes 0 to 14, or -1 when none of them holds.
 int StrongClass(const LineSet& lines) {
-    if (!lines.Any(kStrong))
-        return -1;
-    if (lines.Any(LP_FIVE))
-        return PC_FIVE;
-    if (lines.Any(LP_OPEN_FOUR))
-        return PC_OPEN_FOUR;
-    if (lines.OnTwoLines(kFour))
-        return PC_DOUBLE_FOUR;
-    if (lines.Pair(kFour, kThree))
-        return PC_FOUR_THREE;
-    if (lines.OnTwoLines(kThree))
-        return PC_DOUBLE_THREE;
-    if (lines.Any(LP_CLOSED_FOUR))
-        return WithPartner(lines, LP_CLOSED_FOUR, PC_FOUR_OPEN_TWO);
-    if (lines.Any(LP_OPEN_THREE))
-        return WithPartner(lines, LP_OPEN_THREE, PC_THREE_OPEN_TWO);
+    if (!lines.Any(kStrong)) return -1;
+    if (lines.Any(LP_FIVE)) return PC_FIVE;
+    if (lines.Any(LP_OPEN_FOUR)) return PC_OPEN_FOUR;
+    if (lines.OnTwoLines(kFour)) return PC_DOUBLE_FOUR;
+    if (lines.Pair(kFour, kThree)) return PC_FOUR_THREE;
+    if (lines.OnTwoLines(kThree)) return PC_DOUBLE_THREE;
+    if (lines.Any(LP_CLOSED_FOUR)) return WithPartner(lines, LP_CLOSED_FOUR, PC_FOUR_OPEN_TWO);
+    if (lines.Any(LP_OPEN_THREE)) return WithPartner(lines, LP_OPEN_THREE, PC_THREE_OPEN_TWO);
     return -1;
 }
 
 // Classes 16 to 20, for a point that is nothing stronger.
 int WeakClass(const LineSet& lines) {
-    if (lines.Any(LP_OPEN_TWO))
-        return PC_OPEN_TWO;
-    if (lines.Any(LP_CLOSED_THREE))
-        return PC_CLOSED_THREE;
-    if (lines.Any(LP_CLOSED_TWO))
-        return PC_CLOSED_TWO;
-    if (lines.Any(LP_OPEN_ONE))
-        return PC_OPEN_ONE;
+    if (lines.Any(LP_OPEN_TWO)) return PC_OPEN_TWO;
+    if (lines.Any(LP_CLOSED_THREE)) return PC_CLOSED_THREE;
+    if (lines.Any(LP_CLOSED_TWO)) return PC_CLOSED_TWO;
+    if (lines.Any(LP_OPEN_ONE)) return PC_OPEN_ONE;
     return PC_NONE;
 }
 
@@ -97,8 +84,7 @@ LineShape::End CBoard::MeasureEnd(int centre, int step, int side, int32_t& lengt
         ++length;
         cell += step;
     }
-    if (*cell != CELL_EMPTY)
-        return LineShape::End{false, 0, false};
+    if (*cell != CELL_EMPTY) return LineShape::End{false, 0, false};
     int extension = 0;
     for (cell += step; *cell == side; cell += step)
         ++extension;
@@ -132,8 +118,7 @@ int CBoard::ClassifyLines(int centre, int side) const {
                                     MeasureLine(centre, PADDED_SIZE + 1, side).Predicates()};
     const LineSet lines(predicates);
     const int strong = StrongClass(lines);
-    if (strong >= 0)
-        return strong;
+    if (strong >= 0) return strong;
     return PassesShapeTest(centre, side) ? PC_TRIANGLE : WeakClass(lines);
 }
 

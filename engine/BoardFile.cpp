@@ -4,7 +4,9 @@
 namespace {
 
 // Two bits per cell, the first cell of each byte in the two highest bits.
-int CodeShift(int cell) { return 6 - 2 * (cell % 4); }
+int CodeShift(int cell) {
+    return 6 - 2 * (cell % 4);
+}
 
 int CodeOf(int value) {
     switch (value) {
@@ -19,7 +21,9 @@ int CodeOf(int value) {
     }
 }
 
-int ValueOf(int code) { return code == 1 ? CELL_EMPTY : (code == 2 ? CELL_BLACK : CELL_WHITE); }
+int ValueOf(int code) {
+    return code == 1 ? CELL_EMPTY : (code == 2 ? CELL_BLACK : CELL_WHITE);
+}
 
 } // namespace
 
@@ -27,14 +31,12 @@ int CBoard::SaveToFile(const WCHAR* path) const {
     BYTE bytes[SAVED_GAME_BYTES] = {};
     for (int c = 0; c < BOARD_CELLS; ++c) {
         const int code = CodeOf(m_pCells[c]);
-        if (code == 0)
-            return 0;
+        if (code == 0) return 0;
         bytes[c / 4] |= BYTE(code << CodeShift(c));
     }
     const HANDLE file =
         CreateFile(path, GENERIC_WRITE, FILE_SHARE_WRITE, CREATE_NEW, FILE_ATTRIBUTE_NORMAL);
-    if (file == INVALID_HANDLE_VALUE)
-        return 0;
+    if (file == INVALID_HANDLE_VALUE) return 0;
     DWORD written = 0;
     WriteFile(file, bytes, SAVED_GAME_BYTES, &written);
     CloseHandle(file);
@@ -45,8 +47,7 @@ int CBoard::LoadFromFile(const WCHAR* path) {
     BYTE bytes[SAVED_GAME_BYTES] = {};
     const HANDLE file =
         CreateFile(path, GENERIC_READ, FILE_SHARE_READ, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL);
-    if (file == INVALID_HANDLE_VALUE)
-        return 0;
+    if (file == INVALID_HANDLE_VALUE) return 0;
     DWORD high = 0;
     if (GetFileSize(file, &high) != SAVED_GAME_BYTES || high != 0) {
         CloseHandle(file);
@@ -55,12 +56,10 @@ int CBoard::LoadFromFile(const WCHAR* path) {
     DWORD read = 0;
     ReadFile(file, bytes, SAVED_GAME_BYTES, &read);
     CloseHandle(file);
-    if (read != SAVED_GAME_BYTES)
-        return 0;
+    if (read != SAVED_GAME_BYTES) return 0;
     for (int c = 0; c < BOARD_CELLS; ++c) {
         const int code = (bytes[c / 4] >> CodeShift(c)) & 3;
-        if (code == 0)
-            return 0; // cells before this one keep their new values
+        if (code == 0) return 0; // cells before this one keep their new values
         StoreCell(c / m_nHeight, c % m_nHeight, ValueOf(code));
     }
     return 1;

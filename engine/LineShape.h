@@ -20,9 +20,9 @@ enum LinePredicate : unsigned {
 
 struct LineShape {
     struct End {
-        bool open;          // the cell just past the run is on the board and empty
-        int32_t extension;  // own stones right after that empty cell
-        bool beyondOpen;    // the cell past the extension is on the board and empty
+        bool open;         // the cell just past the run is on the board and empty
+        int32_t extension; // own stones right after that empty cell
+        bool beyondOpen;   // the cell past the extension is on the board and empty
     };
 
     int32_t length; // own stones in the run, the point included
@@ -35,12 +35,9 @@ struct LineShape {
         const bool roomBeyond = back.beyondOpen || front.beyondOpen;
         const int reach = length + std::max(back.extension, front.extension);
         unsigned p = 0;
-        if (length >= 5)
-            p |= LP_FIVE;
-        if (reach >= 4)
-            p |= LP_EXTENDED_FOUR;
-        if (reach == 3 && HasRoomForExtendedThree())
-            p |= LP_EXTENDED_THREE;
+        if (length >= 5) p |= LP_FIVE;
+        if (reach >= 4) p |= LP_EXTENDED_FOUR;
+        if (reach == 3 && HasRoomForExtendedThree()) p |= LP_EXTENDED_THREE;
         if (length == 4)
             p |= ends == 2 ? LP_OPEN_FOUR : (ends == 1 ? LP_CLOSED_FOUR : 0u);
         else if (length == 3)

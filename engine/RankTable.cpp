@@ -37,9 +37,13 @@ int Lookup(int level, int cls, int column) {
 
 } // namespace
 
-int CRankTable::OwnRank(int level, int cls) { return Lookup(level, cls, 0); }
+int CRankTable::OwnRank(int level, int cls) {
+    return Lookup(level, cls, 0);
+}
 
-int CRankTable::OtherRank(int level, int cls) { return Lookup(level, cls, 1); }
+int CRankTable::OtherRank(int level, int cls) {
+    return Lookup(level, cls, 1);
+}
 
 int CRankTable::Score(int level, int ownClass, int otherClass) {
     const int own = OwnRank(level, ownClass);

@@ -5,7 +5,7 @@
 class CRankTable {
   public:
     static constexpr int LEVELS = 3;
-    static constexpr int RANK_BASE = 45;              // every rank is below it
+    static constexpr int RANK_BASE = 45;                  // every rank is below it
     static constexpr int NO_MOVE = RANK_BASE * RANK_BASE; // above every real score
 
     // level 0..2; a class above PC_NONE takes the row of PC_NONE.

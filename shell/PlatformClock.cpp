@@ -11,8 +11,7 @@ SYSTEMTIME g_FixedTime{};
 } // namespace
 
 DWORD GetTickCount() {
-    if (g_pTickSource != nullptr)
-        return g_pTickSource();
+    if (g_pTickSource != nullptr) return g_pTickSource();
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     const auto ms = uint64_t(now.tv_sec) * 1000u + uint64_t(now.tv_nsec) / 1000000u;
@@ -20,8 +19,7 @@ DWORD GetTickCount() {
 }
 
 void GetSystemTime(SYSTEMTIME* utc) {
-    if (utc == nullptr)
-        return;
+    if (utc == nullptr) return;
     if (g_bTimeOverride) {
         *utc = g_FixedTime;
         return;
@@ -40,10 +38,11 @@ void GetSystemTime(SYSTEMTIME* utc) {
     utc->wMilliseconds = WORD(now.tv_nsec / 1000000);
 }
 
-void SetTickCountOverride(DWORD (*source)()) { g_pTickSource = source; }
+void SetTickCountOverride(DWORD (*source)()) {
+    g_pTickSource = source;
+}
 
 void SetSystemTimeOverride(const SYSTEMTIME* utc) {
     g_bTimeOverride = utc != nullptr;
-    if (utc != nullptr)
-        g_FixedTime = *utc;
+    if (utc != nullptr) g_FixedTime = *utc;
 }

@@ -13,14 +13,12 @@ namespace {
 
 // UTF-16 to UTF-8 with '\' as '/'. A lone surrogate makes the path unusable (false).
 bool ToNativePath(const WCHAR* path, std::string& out) {
-    if (path == nullptr)
-        return false;
+    if (path == nullptr) return false;
     out.clear();
     for (const WCHAR* p = path; *p != 0; ++p) {
         uint32_t c = *p;
         if (c >= 0xD800 && c <= 0xDBFF) {
-            if (p[1] < 0xDC00 || p[1] > 0xDFFF)
-                return false;
+            if (p[1] < 0xDC00 || p[1] > 0xDFFF) return false;
             c = 0x10000 + ((c - 0xD800) << 10) + (uint32_t(p[1]) - 0xDC00);
             ++p;
         } else if (c >= 0xDC00 && c <= 0xDFFF) {
@@ -49,31 +47,24 @@ bool ToNativePath(const WCHAR* path, std::string& out) {
 
 // Number of bytes of the UTF-8 sequence led by b, 0 when b cannot lead one.
 int SequenceLength(unsigned char b) {
-    if (b < 0x80)
-        return 1;
-    if (b >= 0xC2 && b <= 0xDF)
-        return 2;
-    if (b >= 0xE0 && b <= 0xEF)
-        return 3;
-    if (b >= 0xF0 && b <= 0xF4)
-        return 4;
+    if (b < 0x80) return 1;
+    if (b >= 0xC2 && b <= 0xDF) return 2;
+    if (b >= 0xE0 && b <= 0xEF) return 3;
+    if (b >= 0xF0 && b <= 0xF4) return 4;
     return 0;
 }
 
 // Decodes one UTF-8 sequence at s; returns its length, 0 when it is malformed.
 int DecodeOne(const unsigned char* s, uint32_t& c) {
     const int n = SequenceLength(s[0]);
-    if (n == 0)
-        return 0;
+    if (n == 0) return 0;
     c = n == 1 ? s[0] : s[0] & (0x7F >> n);
     for (int i = 1; i < n; ++i) {
-        if ((s[i] & 0xC0) != 0x80)
-            return 0;
+        if ((s[i] & 0xC0) != 0x80) return 0;
         c = (c << 6) | (s[i] & 0x3F);
     }
     static const uint32_t kMinimum[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (c < kMinimum[n] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
-        return 0;
+    if (c < kMinimum[n] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
     return n;
 }
 
@@ -84,8 +75,7 @@ bool ToWidePath(const char* text, std::u16string& out) {
     while (*s != 0) {
         uint32_t c = 0;
         const int n = DecodeOne(s, c);
-        if (n == 0)
-            return false;
+        if (n == 0) return false;
         s += n;
         if (c == '/') {
             out += u'\\';
@@ -102,23 +92,19 @@ bool ToWidePath(const char* text, std::u16string& out) {
 int OpenFlags(DWORD access, DWORD disposition) {
     const bool read = (access & GENERIC_READ) != 0;
     const bool write = (access & GENERIC_WRITE) != 0;
-    if (!read && !write)
-        return -1;
+    if (!read && !write) return -1;
     int flags = read && write ? O_RDWR : (write ? O_WRONLY : O_RDONLY);
     // Never follow a link at the last component; O_NONBLOCK keeps a FIFO from hanging the open.
     flags |= O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
-    if (disposition == CREATE_NEW)
-        return flags | O_CREAT | O_EXCL;
-    if (disposition == OPEN_ALWAYS)
-        return flags | O_CREAT;
+    if (disposition == CREATE_NEW) return flags | O_CREAT | O_EXCL;
+    if (disposition == OPEN_ALWAYS) return flags | O_CREAT;
     return -1;
 }
 
 // Only regular files are handed out: a folder, device or FIFO under a file's name is refused.
 bool KeepAsRegularFile(int fd) {
     struct stat st;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
-        return false;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
     const int flags = fcntl(fd, F_GETFL);
     return flags != -1 && fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
 }
@@ -138,8 +124,7 @@ bool IsDirectory(const std::string& folder, const char* name) {
 // '*' matches any run of characters, '?' any one; nothing else is special. "*.*" matches every
 // name, also one without a dot, as the game's folder listings expect.
 bool MatchesPattern(const std::u16string& pattern, const std::u16string& name) {
-    if (pattern == u"*.*")
-        return true;
+    if (pattern == u"*.*") return true;
     size_t p = 0, n = 0, star = std::u16string::npos, resume = 0;
     while (n < name.size()) {
         if (p < pattern.size() && (pattern[p] == u'?' || pattern[p] == name[n])) {
@@ -165,9 +150,9 @@ bool NextMatch(FindState& state, WIN32_FIND_DATA* data) {
     std::u16string wide;
     while (const dirent* entry = readdir(state.dir)) {
         const char* name = entry->d_name;
-        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
-            continue;
-        if (!ToWidePath(name, wide) || wide.size() >= MAX_PATH || !MatchesPattern(state.pattern, wide))
+        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) continue;
+        if (!ToWidePath(name, wide) || wide.size() >= MAX_PATH ||
+            !MatchesPattern(state.pattern, wide))
             continue;
         std::memcpy(data->cFileName, wide.c_str(), (wide.size() + 1) * sizeof(WCHAR));
         data->dwFileAttributes =
@@ -188,11 +173,9 @@ std::u16string RealModuleFileName() {
     char buffer[4096];
     const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
     std::u16string wide;
-    if (n <= 0)
-        return wide;
+    if (n <= 0) return wide;
     buffer[n] = 0;
-    if (!ToWidePath(buffer, wide))
-        wide.clear();
+    if (!ToWidePath(buffer, wide)) wide.clear();
     return wide;
 }
 
@@ -201,11 +184,9 @@ std::u16string RealModuleFileName() {
 HANDLE CreateFile(const WCHAR* path, DWORD access, DWORD, DWORD disposition, DWORD) {
     std::string native;
     const int flags = OpenFlags(access, disposition);
-    if (flags == -1 || !ToNativePath(path, native))
-        return INVALID_HANDLE_VALUE;
+    if (flags == -1 || !ToNativePath(path, native)) return INVALID_HANDLE_VALUE;
     const int fd = open(native.c_str(), flags, 0644);
-    if (fd == -1)
-        return INVALID_HANDLE_VALUE;
+    if (fd == -1) return INVALID_HANDLE_VALUE;
     if (!KeepAsRegularFile(fd)) {
         close(fd);
         return INVALID_HANDLE_VALUE;
@@ -218,16 +199,12 @@ BOOL ReadFile(HANDLE file, void* buffer, DWORD toRead, DWORD* read) {
     bool ok = true;
     while (done < toRead) {
         const ssize_t n = ::read(int(file), static_cast<char*>(buffer) + done, toRead - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            ok = false;
-        if (n <= 0)
-            break;
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) ok = false;
+        if (n <= 0) break;
         done += DWORD(n);
     }
-    if (read != nullptr)
-        *read = done;
+    if (read != nullptr) *read = done;
     return ok ? TRUE : FALSE;
 }
 
@@ -237,30 +214,28 @@ BOOL WriteFile(HANDLE file, const void* buffer, DWORD toWrite, DWORD* written) {
     while (done < toWrite) {
         const ssize_t n =
             ::write(int(file), static_cast<const char*>(buffer) + done, toWrite - done);
-        if (n < 0 && errno == EINTR)
-            continue;
+        if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             ok = false;
             break;
         }
         done += DWORD(n);
     }
-    if (written != nullptr)
-        *written = done;
+    if (written != nullptr) *written = done;
     return ok ? TRUE : FALSE;
 }
 
 DWORD GetFileSize(HANDLE file, DWORD* sizeHigh) {
     struct stat st;
-    if (fstat(int(file), &st) != 0)
-        return 0xFFFFFFFFu;
+    if (fstat(int(file), &st) != 0) return 0xFFFFFFFFu;
     const auto size = uint64_t(st.st_size);
-    if (sizeHigh != nullptr)
-        *sizeHigh = DWORD(size >> 32);
+    if (sizeHigh != nullptr) *sizeHigh = DWORD(size >> 32);
     return DWORD(size & 0xFFFFFFFFu);
 }
 
-BOOL CloseHandle(HANDLE file) { return close(int(file)) == 0 ? TRUE : FALSE; }
+BOOL CloseHandle(HANDLE file) {
+    return close(int(file)) == 0 ? TRUE : FALSE;
+}
 
 BOOL DeleteFile(const WCHAR* path) {
     std::string native;
@@ -274,11 +249,11 @@ BOOL CreateDirectory(const WCHAR* path, const void*) {
 
 HANDLE FindFirstFile(const WCHAR* pattern, WIN32_FIND_DATA* data) {
     std::string native;
-    if (data == nullptr || !ToNativePath(pattern, native))
-        return INVALID_HANDLE_VALUE;
+    if (data == nullptr || !ToNativePath(pattern, native)) return INVALID_HANDLE_VALUE;
     const std::u16string wide(pattern);
     const size_t cut = wide.find_last_of(u"\\/");
-    auto* state = new FindState{nullptr, ".", wide.substr(cut == std::u16string::npos ? 0 : cut + 1)};
+    auto* state =
+        new FindState{nullptr, ".", wide.substr(cut == std::u16string::npos ? 0 : cut + 1)};
     if (cut != std::u16string::npos)
         state->folder = cut == 0 ? "/" : native.substr(0, native.rfind('/'));
     state->dir = state->pattern.empty() ? nullptr : opendir(state->folder.c_str());
@@ -290,24 +265,20 @@ HANDLE FindFirstFile(const WCHAR* pattern, WIN32_FIND_DATA* data) {
 }
 
 BOOL FindNextFile(HANDLE find, WIN32_FIND_DATA* data) {
-    if (find == INVALID_HANDLE_VALUE || find == 0 || data == nullptr)
-        return FALSE;
+    if (find == INVALID_HANDLE_VALUE || find == 0 || data == nullptr) return FALSE;
     return NextMatch(*reinterpret_cast<FindState*>(find), data) ? TRUE : FALSE;
 }
 
 BOOL FindClose(HANDLE find) {
-    if (find == INVALID_HANDLE_VALUE || find == 0)
-        return FALSE;
+    if (find == INVALID_HANDLE_VALUE || find == 0) return FALSE;
     auto* state = reinterpret_cast<FindState*>(find);
-    if (state->dir != nullptr)
-        closedir(state->dir);
+    if (state->dir != nullptr) closedir(state->dir);
     delete state;
     return TRUE;
 }
 
 DWORD GetModuleFileName(WCHAR* buffer, DWORD capacity) {
-    if (buffer == nullptr || capacity == 0)
-        return 0;
+    if (buffer == nullptr || capacity == 0) return 0;
     const std::u16string path = g_bModuleOverride ? ModuleFileNameOverride() : RealModuleFileName();
     const DWORD n = DWORD(std::min<size_t>(path.size(), capacity - 1));
     std::memcpy(buffer, path.data(), n * sizeof(WCHAR));

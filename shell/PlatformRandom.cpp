@@ -9,7 +9,9 @@ uint32_t g_nState = 1;
 
 } // namespace
 
-void SeedRandom(unsigned seed) { g_nState = seed; }
+void SeedRandom(unsigned seed) {
+    g_nState = seed;
+}
 
 int DrawRandom() {
     g_nState = g_nState * 1103515245u + 12345u;

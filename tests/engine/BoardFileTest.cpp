@@ -127,8 +127,11 @@ TEST_F(BoardFile, SaveNeverOverwritesAnExistingName) {
 
 TEST_F(BoardFile, SaveDoesNotFollowALinkAtTheName) {
     Write("target.dat", {1, 2, 3});
-    ASSERT_EQ(symlink(m_Dir.NativePath("target.dat").c_str(), m_Dir.NativePath("link.dat").c_str()), 0);
-    ASSERT_EQ(symlink(m_Dir.NativePath("nowhere.dat").c_str(), m_Dir.NativePath("dangling.dat").c_str()), 0);
+    ASSERT_EQ(symlink(m_Dir.NativePath("target.dat").c_str(), m_Dir.NativePath("link.dat").c_str()),
+              0);
+    ASSERT_EQ(
+        symlink(m_Dir.NativePath("nowhere.dat").c_str(), m_Dir.NativePath("dangling.dat").c_str()),
+        0);
     CBoard board;
     EXPECT_EQ(board.SaveToFile(Wide("link.dat").c_str()), 0);
     EXPECT_EQ(board.SaveToFile(Wide("dangling.dat").c_str()), 0);
@@ -156,7 +159,12 @@ TEST_F(BoardFile, BadFilesLeaveTheBoardUntouched) {
     } cases[] = {
         {"empty.dat", {}},
         {"short.dat", Bytes(56, 0x55)},
-        {"long.dat", [] { Bytes b = EmptyBoardBytes(); b.push_back(0); return b; }()},
+        {"long.dat",
+         [] {
+             Bytes b = EmptyBoardBytes();
+             b.push_back(0);
+             return b;
+         }()},
         {"huge.dat", Bytes(5000, 0xAA)},
         {"zero-first.dat", codeZeroFirst},
     };
@@ -187,7 +195,8 @@ TEST_F(BoardFile, LoadRefusesWhatIsNotARegularFile) {
     ASSERT_EQ(mkdir(m_Dir.NativePath("folder.dat").c_str(), 0755), 0);
     ASSERT_EQ(mkfifo(m_Dir.NativePath("pipe.dat").c_str(), 0644), 0);
     Write("real.dat", EmptyBoardBytes());
-    ASSERT_EQ(symlink(m_Dir.NativePath("real.dat").c_str(), m_Dir.NativePath("link.dat").c_str()), 0);
+    ASSERT_EQ(symlink(m_Dir.NativePath("real.dat").c_str(), m_Dir.NativePath("link.dat").c_str()),
+              0);
     for (const char* name : {"folder.dat", "pipe.dat", "link.dat"}) {
         CBoard board;
         PutPattern(board);

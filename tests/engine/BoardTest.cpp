@@ -82,8 +82,9 @@ TEST(Board, RefusedPlacementsChangeNothing) {
     const Snapshot before(board);
     const struct {
         int x, y, value;
-    } refused[] = {{7, 7, CELL_WHITE}, {7, 7, CELL_BLACK}, {0, 14, CELL_BLACK}, {15, 3, CELL_BLACK},
-                   {-1, 0, CELL_WHITE}, {3, 15, CELL_EMPTY}, {0, -1, CELL_EMPTY}};
+    } refused[] = {{7, 7, CELL_WHITE},  {7, 7, CELL_BLACK},  {0, 14, CELL_BLACK},
+                   {15, 3, CELL_BLACK}, {-1, 0, CELL_WHITE}, {3, 15, CELL_EMPTY},
+                   {0, -1, CELL_EMPTY}};
     for (const auto& r : refused)
         EXPECT_EQ(board.PlaceStone(r.x, r.y, r.value), 0) << r.x << "," << r.y << " " << r.value;
     before.ExpectSame(board);
@@ -170,8 +171,11 @@ TEST(Board, CheckFiveLooksAtTheNewestStone) {
         {"RowOfFive", {{3, 7}, {4, 7}, {5, 7}, {6, 7}}, {7, 7}, CELL_BLACK, 1},
         {"RowOfFour", {{4, 7}, {5, 7}, {6, 7}}, {7, 7}, CELL_BLACK, 0},
         {"RowOfSixThroughGap", {{0, 3}, {1, 3}, {2, 3}, {4, 3}, {5, 3}}, {3, 3}, CELL_WHITE, 1},
-        {"FallingDiagonalToCorner", {{10, 10}, {11, 11}, {12, 12}, {13, 13}}, {14, 14},
-         CELL_WHITE, 1},
+        {"FallingDiagonalToCorner",
+         {{10, 10}, {11, 11}, {12, 12}, {13, 13}},
+         {14, 14},
+         CELL_WHITE,
+         1},
         {"RisingDiagonal", {{0, 14}, {1, 13}, {2, 12}, {3, 11}}, {4, 10}, CELL_BLACK, 1},
         {"FiveBrokenByGap", {{3, 7}, {4, 7}, {6, 7}, {7, 7}}, {8, 7}, CELL_BLACK, 0},
     };

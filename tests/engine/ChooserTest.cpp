@@ -10,7 +10,9 @@
 namespace {
 
 DWORD g_nTick = 0;
-DWORD FixedTick() { return g_nTick; }
+DWORD FixedTick() {
+    return g_nTick;
+}
 
 // Every test here runs on a clock that says g_nTick.
 class Chooser : public testing::Test {
@@ -28,8 +30,7 @@ class Chooser : public testing::Test {
         g_nTick = tick;
         BoardPos move{-5, -5};
         const int r = board.ChooseMove(&move, side);
-        if (result != nullptr)
-            *result = r;
+        if (result != nullptr) *result = r;
         return move;
     }
 };
@@ -75,12 +76,21 @@ TEST_F(Chooser, WinningBeatsBlockingAndBothBeatsEither) {
         int side;
         BoardPos expected;
     } cases[] = {
-        {"WinOverBlock", {{0, 0}, {1, 0}, {2, 0}, {3, 0}}, {{0, 10}, {1, 10}, {2, 10}, {3, 10}},
-         CELL_BLACK, {4, 0}},
-        {"WinOverBlockForWhite", {{0, 0}, {1, 0}, {2, 0}, {3, 0}},
-         {{0, 10}, {1, 10}, {2, 10}, {3, 10}}, CELL_WHITE, {4, 10}},
-        {"FiveForBothSides", {{0, 4}, {1, 4}, {2, 4}, {3, 4}, {0, 10}, {1, 10}, {2, 10}, {3, 10}},
-         {{4, 0}, {4, 1}, {4, 2}, {4, 3}}, CELL_BLACK, {4, 4}},
+        {"WinOverBlock",
+         {{0, 0}, {1, 0}, {2, 0}, {3, 0}},
+         {{0, 10}, {1, 10}, {2, 10}, {3, 10}},
+         CELL_BLACK,
+         {4, 0}},
+        {"WinOverBlockForWhite",
+         {{0, 0}, {1, 0}, {2, 0}, {3, 0}},
+         {{0, 10}, {1, 10}, {2, 10}, {3, 10}},
+         CELL_WHITE,
+         {4, 10}},
+        {"FiveForBothSides",
+         {{0, 4}, {1, 4}, {2, 4}, {3, 4}, {0, 10}, {1, 10}, {2, 10}, {3, 10}},
+         {{4, 0}, {4, 1}, {4, 2}, {4, 3}},
+         CELL_BLACK,
+         {4, 4}},
         {"BlockWhenNoWin", {{9, 9}}, {{0, 10}, {1, 10}, {2, 10}, {3, 10}}, CELL_BLACK, {4, 10}},
     };
     for (const auto& c : cases)

@@ -12,7 +12,9 @@
 
 namespace {
 
-std::u16string Wide(const std::string& ascii) { return std::u16string(ascii.begin(), ascii.end()); }
+std::u16string Wide(const std::string& ascii) {
+    return std::u16string(ascii.begin(), ascii.end());
+}
 
 class PlatformFiles : public testing::Test {
   protected:
@@ -26,12 +28,12 @@ class PlatformFiles : public testing::Test {
     void Put(const std::string& name, const std::string& text) const {
         std::ofstream(m_Dir.NativePath(name), std::ios::binary) << text;
     }
-    std::set<std::u16string> Find(const std::u16string& pattern, std::set<std::u16string>* folders = nullptr) const {
+    std::set<std::u16string> Find(const std::u16string& pattern,
+                                  std::set<std::u16string>* folders = nullptr) const {
         std::set<std::u16string> names;
         WIN32_FIND_DATA data;
         const HANDLE find = FindFirstFile(pattern.c_str(), &data);
-        if (find == INVALID_HANDLE_VALUE)
-            return names;
+        if (find == INVALID_HANDLE_VALUE) return names;
         do {
             names.insert(data.cFileName);
             if (folders != nullptr && (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
@@ -55,13 +57,15 @@ TEST_F(PlatformFiles, CreateNewNeverTouchesAnExistingName) {
     EXPECT_EQ(Contents("new.bin"), "abc");
     // Nor through a link, dangling or not.
     ASSERT_EQ(symlink(m_Dir.NativePath("elsewhere").c_str(), m_Dir.NativePath("link").c_str()), 0);
-    EXPECT_EQ(CreateFile(Path("link").c_str(), GENERIC_WRITE, 0, CREATE_NEW, 0), INVALID_HANDLE_VALUE);
+    EXPECT_EQ(CreateFile(Path("link").c_str(), GENERIC_WRITE, 0, CREATE_NEW, 0),
+              INVALID_HANDLE_VALUE);
     EXPECT_NE(access(m_Dir.NativePath("elsewhere").c_str(), F_OK), 0);
 }
 
 TEST_F(PlatformFiles, OpenAlwaysCreatesOrOpensWithoutTruncating) {
     Put("kept.bin", "hello");
-    const HANDLE kept = CreateFile(Path("kept.bin").c_str(), GENERIC_READ, FILE_SHARE_READ, OPEN_ALWAYS, 0);
+    const HANDLE kept =
+        CreateFile(Path("kept.bin").c_str(), GENERIC_READ, FILE_SHARE_READ, OPEN_ALWAYS, 0);
     ASSERT_NE(kept, INVALID_HANDLE_VALUE);
     DWORD high = 7;
     EXPECT_EQ(GetFileSize(kept, &high), 5u);
@@ -90,8 +94,10 @@ TEST_F(PlatformFiles, RefusesUnusableRequests) {
     EXPECT_EQ(CreateFile(path.c_str(), GENERIC_READ, 0, 3, 0), INVALID_HANDLE_VALUE);
     EXPECT_EQ(CreateFile(nullptr, GENERIC_READ, 0, OPEN_ALWAYS, 0), INVALID_HANDLE_VALUE);
     EXPECT_EQ(CreateFile(u"", GENERIC_READ, 0, OPEN_ALWAYS, 0), INVALID_HANDLE_VALUE);
-    const std::u16string loneSurrogate = m_Dir.WidePath(u"a\xD800" u"b");
-    EXPECT_EQ(CreateFile(loneSurrogate.c_str(), GENERIC_WRITE, 0, CREATE_NEW, 0), INVALID_HANDLE_VALUE);
+    const std::u16string loneSurrogate = m_Dir.WidePath(u"a\xD800"
+                                                        u"b");
+    EXPECT_EQ(CreateFile(loneSurrogate.c_str(), GENERIC_WRITE, 0, CREATE_NEW, 0),
+              INVALID_HANDLE_VALUE);
     EXPECT_EQ(CreateFile(m_Dir.WidePath(u"").c_str(), GENERIC_READ, 0, OPEN_ALWAYS, 0),
               INVALID_HANDLE_VALUE); // the folder itself
     EXPECT_EQ(GetFileSize(-1, nullptr), 0xFFFFFFFFu);
@@ -106,7 +112,11 @@ TEST_F(PlatformFiles, WidePathsBecomeUtf8WithSlashes) {
     ASSERT_NE(file, INVALID_HANDLE_VALUE);
     CloseHandle(file);
     struct stat st;
-    EXPECT_EQ(stat((m_Dir.NativePath("sub") + "/Partie \xC3\xA9t\xC3\xA9 \xE4\xBA\x94\xF0\x9F\x8E\xB2.dat").c_str(), &st), 0);
+    EXPECT_EQ(stat((m_Dir.NativePath("sub") +
+                    "/Partie \xC3\xA9t\xC3\xA9 \xE4\xBA\x94\xF0\x9F\x8E\xB2.dat")
+                       .c_str(),
+                   &st),
+              0);
     EXPECT_EQ(Find(Path("sub") + u"\\*.dat"), std::set<std::u16string>{name});
     EXPECT_EQ(DeleteFile(path.c_str()), TRUE);
     EXPECT_EQ(DeleteFile(path.c_str()), FALSE);
@@ -162,7 +172,9 @@ TEST(PlatformModule, ReportsTheProgramPathWithBackslashes) {
     EXPECT_EQ(GetModuleFileName(buffer, MAX_PATH), n);
 }
 
-DWORD FixedTick() { return 4242; }
+DWORD FixedTick() {
+    return 4242;
+}
 
 TEST(PlatformClock, TicksAndDatesWithTheirOverrides) {
     const DWORD first = GetTickCount();

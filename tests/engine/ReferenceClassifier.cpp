@@ -10,8 +10,7 @@ ReferenceClassifier::End ReferenceClassifier::Walk(int x, int y, int dx, int dy,
         ++k;
     run = k - 1;
     const int ex = x + k * dx, ey = y + k * dy;
-    if (m_Board.GetCell(ex, ey) != CELL_EMPTY)
-        return End{false, 0, false};
+    if (m_Board.GetCell(ex, ey) != CELL_EMPTY) return End{false, 0, false};
     int j = 1;
     while (m_Board.GetCell(ex + j * dx, ey + j * dy) == side)
         ++j;
@@ -46,13 +45,14 @@ ReferenceClassifier::Line ReferenceClassifier::Measure(int x, int y, int dx, int
 
 bool ReferenceClassifier::Triangle(int x, int y, int side) const {
     const auto cell = [&](int a, int b) { return m_Board.GetCell(x + a, y + b); };
-    const auto guardCell = [&](int a, int b) { return cell(a, b) == CELL_WHITE || cell(a, b) == side; };
+    const auto guardCell = [&](int a, int b) {
+        return cell(a, b) == CELL_WHITE || cell(a, b) == side;
+    };
     const bool guard = guardCell(0, -1) && guardCell(1, 0) && guardCell(0, 1) && guardCell(-1, 0);
     const int quadrants[4][2] = {{1, -1}, {1, 1}, {-1, 1}, {-1, -1}};
     for (int q = 0; q < 4; ++q) {
         const int sx = quadrants[q][0], sy = quadrants[q][1];
-        if (q == 0 && !guard)
-            continue;
+        if (q == 0 && !guard) continue;
         const int corner = cell(2 * sx, 2 * sy);
         if (cell(0, 2 * sy) == side && cell(sx, sy) == side && cell(2 * sx, 0) == side &&
             (corner == CELL_EMPTY || corner == side))
@@ -71,8 +71,7 @@ int ReferenceClassifier::Classify(int x, int y, int side) const {
     const auto pair = [&](const Test& p, const Test& q) {
         for (int i = 0; i < 4; ++i)
             for (int j = 0; j < 4; ++j)
-                if (i != j && p(lines[i]) && q(lines[j]))
-                    return true;
+                if (i != j && p(lines[i]) && q(lines[j])) return true;
         return false;
     };
     const Test five = [](const Line& l) { return l.five; };
@@ -108,7 +107,6 @@ int ReferenceClassifier::Classify(int x, int y, int side) const {
         [&] { return some(openOne); },
     };
     for (int cls = 0; cls < PC_NONE; ++cls)
-        if (cascade[cls]())
-            return cls;
+        if (cascade[cls]()) return cls;
     return PC_NONE;
 }

@@ -6,8 +6,7 @@
 
 TempDir::TempDir() {
     char pattern[] = "/tmp/fivora-engine-XXXXXX";
-    if (mkdtemp(pattern) == nullptr)
-        throw std::runtime_error("mkdtemp failed");
+    if (mkdtemp(pattern) == nullptr) throw std::runtime_error("mkdtemp failed");
     m_sPath = pattern;
 }
 
