@@ -50,11 +50,12 @@ QFont FontFromLogFont(const LOGFONT& lf) {
     return font;
 }
 
+// A narrow face, so that a clock such as "59:59" fits the game's 25-pixel status box.
 LOGFONT DefaultLogFont() {
     LOGFONT lf{};
-    lf.lfHeight = -12;
+    lf.lfHeight = -10;
     lf.lfWeight = FW_NORMAL;
-    const char16_t face[] = u"Tahoma";
+    const char16_t face[] = u"DejaVu Sans Condensed";
     std::copy(std::begin(face), std::end(face), lf.lfFaceName);
     return lf;
 }

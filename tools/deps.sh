@@ -3,7 +3,7 @@
 # Usage: tools/deps.sh [game|test]
 set -euo pipefail
 need=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev libgtest-dev libbenchmark-dev
-      fonts-dejavu-core)
+      fonts-dejavu-core fonts-dejavu-extra)
 [ "${1:-game}" = test ] && need+=(xvfb xauth)
 missing=()
 for p in "${need[@]}"; do

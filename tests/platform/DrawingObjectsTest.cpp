@@ -1,4 +1,5 @@
 // Drawing objects: selection, fonts, bitmaps and icons from the resources, deletion.
+#include <QFontMetrics>
 #include "DrawingTestSupport.h"
 
 #include <QFontInfo>
@@ -22,10 +23,12 @@ TEST(DrawingObjectsTest, AFreshDCHasTheDefaultsAndKeepsStateWithoutASurface) {
 
     LOGFONT lf{};
     ASSERT_EQ(int(sizeof lf), GetObject(dc.GetCurrentFont(), sizeof lf, &lf));
-    EXPECT_EQ(-12, lf.lfHeight);
+    EXPECT_EQ(-10, lf.lfHeight);
     EXPECT_EQ(FW_NORMAL, lf.lfWeight);
-    EXPECT_EQ(std::u16string(u"Tahoma"), std::u16string(lf.lfFaceName));
-    EXPECT_EQ(12, dc.GetCurrentFont()->font.pixelSize());
+    EXPECT_EQ(std::u16string(u"DejaVu Sans Condensed"), std::u16string(lf.lfFaceName));
+    EXPECT_EQ(10, dc.GetCurrentFont()->font.pixelSize());
+    // The game's clock is drawn with this font into a 25-pixel box that clips.
+    EXPECT_LE(QFontMetrics(dc.GetCurrentFont()->font).horizontalAdvance(QStringLiteral("59:59")), 26);
     EXPECT_FALSE(DeleteObject(dc.GetCurrentFont())); // a stock object stays
     EXPECT_EQ(sizeof lf, size_t(GetObject(dc.GetCurrentFont(), 0, nullptr)));
 }
