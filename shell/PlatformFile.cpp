@@ -5,6 +5,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -162,12 +163,10 @@ bool NextMatch(FindState& state, WIN32_FIND_DATA* data) {
     return false;
 }
 
-std::u16string& ModuleFileNameOverride() {
-    static std::u16string path;
+std::optional<std::u16string>& ModuleFileNameOverride() {
+    static std::optional<std::u16string> path;
     return path;
 }
-
-bool g_bModuleOverride = false;
 
 std::u16string RealModuleFileName() {
     char buffer[4096];
@@ -279,7 +278,8 @@ BOOL FindClose(HANDLE find) {
 
 DWORD GetModuleFileName(WCHAR* buffer, DWORD capacity) {
     if (buffer == nullptr || capacity == 0) return 0;
-    const std::u16string path = g_bModuleOverride ? ModuleFileNameOverride() : RealModuleFileName();
+    const std::optional<std::u16string>& fixed = ModuleFileNameOverride();
+    const std::u16string path = fixed ? *fixed : RealModuleFileName();
     const DWORD n = DWORD(std::min<size_t>(path.size(), capacity - 1));
     std::memcpy(buffer, path.data(), n * sizeof(WCHAR));
     buffer[n] = 0;
@@ -287,6 +287,8 @@ DWORD GetModuleFileName(WCHAR* buffer, DWORD capacity) {
 }
 
 void SetModuleFileNameOverride(const WCHAR* path) {
-    g_bModuleOverride = path != nullptr;
-    ModuleFileNameOverride() = path != nullptr ? std::u16string(path) : std::u16string();
+    if (path != nullptr)
+        ModuleFileNameOverride() = std::u16string(path);
+    else
+        ModuleFileNameOverride().reset();
 }
