@@ -1,0 +1,262 @@
+// Controls made from the game's dialog templates: kinds, texts, styles and places, and the
+// standard messages of list boxes, combo boxes, edits and buttons.
+#include "DialogUnits.h"
+#include "WindowingTestSupport.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+#include "../../res/ResourceTable.h"
+
+namespace {
+
+// Runs the dialog at scale 1 and hands it to check while it is open.
+void WhileOpen(UINT templateId, const std::function<void(CDialog&)>& check) {
+    ScaleOverride scale(1);
+    CDialog dialog(templateId);
+    RunModal(dialog, [&] {
+        check(dialog);
+        dialog.EndDialog(IDCANCEL);
+    });
+}
+
+template <typename T> T* Control(CDialog& dialog, UINT id) {
+    CWnd* item = dialog.GetDlgItem(id);
+    return item ? qobject_cast<T*>(item->GetWidget()) : nullptr;
+}
+
+// The standard conversion, worked out here from the font metrics on its own.
+QRect Expected(const DialogTemplate& dialog, const DialogItemTemplate& item) {
+    const QFont font = DialogUnits::TemplateFont(dialog.fontPoints, dialog.fontFace);
+    const QFontMetrics metrics(font);
+    const double baseX = (metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 26 + 1) / 2;
+    const double baseY = metrics.height();
+    const auto x = [&](int v) { return int(std::lround(v * baseX / 4)); };
+    const auto y = [&](int v) { return int(std::lround(v * baseY / 8)); };
+    return QRect(x(item.x), y(item.y), x(item.cx), y(item.cy));
+}
+
+TEST(DialogControls, TemplateFontIsTheSystemSansFaceAtElevenPixels) {
+    const QFont font = DialogUnits::TemplateFont(8, u"System");
+    EXPECT_EQ(font.pixelSize(), 11) << "8 points at 96 dots per inch";
+    const DialogUnits units(font);
+    EXPECT_EQ(units.BaseHeight(), QFontMetrics(font).height());
+    // Every dialog's height fits the handheld's screen.
+    EXPECT_LE(units.ToPixelsY(171), 320);
+}
+
+struct ItemCase {
+    UINT templateId;
+    int itemIndex;
+    const char* qtClass;
+};
+
+class TemplateItems : public testing::TestWithParam<ItemCase> {};
+
+TEST_P(TemplateItems, BecomeControlsAtTheirConvertedPlaces) {
+    const ItemCase c = GetParam();
+    const DialogTemplate* dialogTemplate = FindDialogTemplate(c.templateId);
+    ASSERT_NE(dialogTemplate, nullptr);
+    const DialogItemTemplate& item = dialogTemplate->items[c.itemIndex];
+    WhileOpen(c.templateId, [&](CDialog& dialog) {
+        const QList<QWidget*> controls = dialog.GetWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        QWidget* control = nullptr;
+        for (QWidget* candidate : controls)
+            if (candidate->inherits(c.qtClass) && candidate->pos() == Expected(*dialogTemplate, item).topLeft())
+                control = candidate;
+        ASSERT_NE(control, nullptr) << c.qtClass << " at the converted place";
+        const QRect expected = Expected(*dialogTemplate, item);
+        const bool icon = item.controlClass == ControlClass::Static && (item.style & SS_TYPEMASK) == SS_ICON;
+        if (!icon) { // an icon has the icon's size
+            EXPECT_EQ(control->width(), expected.width());
+        }
+        if (!icon && item.controlClass != ControlClass::ComboBox) { // a closed combo: its text's height
+            EXPECT_EQ(control->height(), expected.height());
+        }
+        if (item.id != IDC_STATIC) {
+            EXPECT_EQ(dialog.GetDlgItem(item.id)->GetWidget(), control);
+        }
+        WCHAR text[64];
+        if (item.id != IDC_STATIC && item.controlClass != ControlClass::Edit) {
+            dialog.GetDlgItemText(item.id, text, 64);
+            EXPECT_EQ(std::u16string(text), std::u16string(item.text));
+        }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GameTemplates, TemplateItems,
+    testing::Values(ItemCase{IDD_SETTING, 0, "QLabel"}, ItemCase{IDD_SETTING, 1, "QComboBox"},
+                    ItemCase{IDD_SETTING, 2, "QRadioButton"}, ItemCase{IDD_SETTING, 3, "QRadioButton"},
+                    ItemCase{IDD_SETTING, 4, "QGroupBox"}, ItemCase{IDD_SETTING, 5, "QCheckBox"},
+                    ItemCase{IDD_SAVE, 0, "QPushButton"}, ItemCase{IDD_SAVE, 1, "QPushButton"},
+                    ItemCase{IDD_SAVE, 2, "QLineEdit"}, ItemCase{IDD_SAVE, 3, "QGroupBox"},
+                    ItemCase{IDD_LOAD, 2, "QListWidget"}, ItemCase{IDD_LOAD, 3, "QPushButton"},
+                    ItemCase{IDD_ABOUT, 0, "QLabel"}, ItemCase{IDD_ABOUT, 3, "QLabel"}));
+
+TEST(DialogControls, StylesBecomeTheControlsBehaviour) {
+    WhileOpen(IDD_SAVE, [](CDialog& dialog) {
+        EXPECT_TRUE(Control<QPushButton>(dialog, IDOK)->isDefault());
+        EXPECT_FALSE(Control<QPushButton>(dialog, IDCANCEL)->isDefault());
+        EXPECT_TRUE(Control<QLineEdit>(dialog, 1005)->hasFrame());
+        EXPECT_EQ(QApplication::focusWidget(), Control<QPushButton>(dialog, IDOK)) << "first tab stop has the focus";
+    });
+    WhileOpen(IDD_ABOUT, [](CDialog& dialog) {
+        EXPECT_TRUE(Control<QLabel>(dialog, 1011)->alignment() & Qt::AlignHCenter);
+        QLabel* icon = nullptr;
+        for (QLabel* label : dialog.GetWidget()->findChildren<QLabel*>())
+            if (!label->pixmap().isNull())
+                icon = label;
+        ASSERT_NE(icon, nullptr) << "the icon static shows icon 128";
+        EXPECT_EQ(icon->size(), QSize(32, 32));
+    });
+    WhileOpen(IDD_SETTING, [](CDialog& dialog) {
+        EXPECT_FALSE(Control<QComboBox>(dialog, 1000)->isEditable());
+        EXPECT_TRUE(Control<QListWidget>(dialog, 1000) == nullptr);
+    });
+    WhileOpen(IDD_LOAD, [](CDialog& dialog) {
+        auto* list = Control<QListWidget>(dialog, 1006);
+        EXPECT_EQ(list->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+        EXPECT_EQ(list->selectionMode(), QAbstractItemView::SingleSelection);
+    });
+}
+
+TEST(DialogControls, ComboIsFilledFromInitDataWithoutASelection) {
+    WhileOpen(IDD_SETTING, [](CDialog& dialog) {
+        auto* combo = Control<QComboBox>(dialog, 1000);
+        ASSERT_EQ(combo->count(), 3);
+        EXPECT_EQ(combo->itemText(0), "Easy");
+        EXPECT_EQ(combo->itemText(1), "Normal");
+        EXPECT_EQ(combo->itemText(2), "Hard");
+        EXPECT_EQ(dialog.SendDlgItemMessage(1000, CB_GETCURSEL), CB_ERR);
+
+        struct Case {
+            WPARAM index;
+            LRESULT answer;
+            LRESULT selection;
+        };
+        for (const Case c : {Case{2, 2, 2}, Case{0, 0, 0}, Case{7, CB_ERR, CB_ERR}, Case{1, 1, 1}, Case{WPARAM(-1), CB_ERR, CB_ERR}}) {
+            EXPECT_EQ(dialog.SendDlgItemMessage(1000, CB_SETCURSEL, c.index), c.answer) << c.index;
+            EXPECT_EQ(dialog.SendDlgItemMessage(1000, CB_GETCURSEL), c.selection) << c.index;
+        }
+        combo->setCurrentIndex(2); // as the user picks "Hard"
+        EXPECT_EQ(dialog.SendDlgItemMessage(1000, CB_GETCURSEL), 2);
+    });
+}
+
+TEST(DialogControls, ListBoxKeepsItsItemsSortedIgnoringCase) {
+    WhileOpen(IDD_LOAD, [](CDialog& dialog) {
+        const auto add = [&](const WCHAR* text) { return dialog.SendDlgItemMessage(1006, LB_ADDSTRING, 0, LPARAM(text)); };
+        EXPECT_EQ(add(u"b"), 0);
+        EXPECT_EQ(add(u"a"), 0);
+        EXPECT_EQ(add(u"C"), 2);
+        EXPECT_EQ(add(u"2024_03_05"), 0);
+        EXPECT_EQ(add(u"B"), 2) << "equal but for case: upper case first, whatever the order of adding";
+        EXPECT_EQ(add(u""), 0);
+        EXPECT_EQ(add(u"a"), 3) << "a duplicate goes after its twin";
+
+        const std::u16string expected[] = {u"", u"2024_03_05", u"a", u"a", u"B", u"b", u"C"};
+        ASSERT_EQ(dialog.SendDlgItemMessage(1006, LB_GETCOUNT), 7);
+        for (int i = 0; i < 7; ++i) {
+            WCHAR text[16] = {u'x'};
+            EXPECT_EQ(dialog.SendDlgItemMessage(1006, LB_GETTEXTLEN, i), LRESULT(expected[i].size()));
+            EXPECT_EQ(dialog.SendDlgItemMessage(1006, LB_GETTEXT, i, LPARAM(text)), LRESULT(expected[i].size()));
+            EXPECT_EQ(std::u16string(text), expected[i]) << i;
+        }
+        WCHAR untouched[4] = {u'x', 0};
+        EXPECT_EQ(dialog.SendDlgItemMessage(1006, LB_GETTEXT, 7, LPARAM(untouched)), LB_ERR);
+        EXPECT_EQ(untouched[0], u'x');
+    });
+}
+
+TEST(DialogControls, ListBoxSelectionAndDeletion) {
+    WhileOpen(IDD_LOAD, [](CDialog& dialog) {
+        const auto send = [&](UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
+            return dialog.SendDlgItemMessage(1006, message, wParam, lParam);
+        };
+        EXPECT_EQ(send(LB_SETCURSEL, 0), LB_ERR) << "an empty list has nothing to select";
+        EXPECT_EQ(send(LB_GETCURSEL), LB_ERR);
+        for (const WCHAR* text : {u"c", u"a", u"b"})
+            send(LB_ADDSTRING, 0, LPARAM(text));
+        EXPECT_EQ(send(LB_GETCURSEL), LB_ERR) << "adding selects nothing";
+        EXPECT_EQ(send(LB_SETCURSEL, 2), 2);
+        EXPECT_EQ(send(LB_GETCURSEL), 2);
+
+        EXPECT_EQ(send(LB_DELETESTRING, 0), 2) << "answers the items left";
+        EXPECT_EQ(send(LB_GETCURSEL), 1) << "the selected item moved up with the others";
+        EXPECT_EQ(send(LB_DELETESTRING, 1), 1);
+        EXPECT_EQ(send(LB_GETCURSEL), LB_ERR) << "deleting the selected item leaves no selection";
+        EXPECT_EQ(send(LB_DELETESTRING, 5), LB_ERR);
+
+        EXPECT_EQ(send(LB_SETCURSEL, 0), 0);
+        EXPECT_EQ(send(LB_SETCURSEL, WPARAM(-1)), LB_ERR);
+        EXPECT_EQ(send(LB_GETCURSEL), LB_ERR) << "-1 clears the selection";
+
+        Control<QListWidget>(dialog, 1006)->setCurrentRow(0); // as the user taps it
+        EXPECT_EQ(send(LB_GETCURSEL), 0);
+        EXPECT_EQ(send(LB_RESETCONTENT), 0);
+        EXPECT_EQ(send(LB_GETCOUNT), 0);
+        EXPECT_EQ(send(LB_GETCURSEL), LB_ERR);
+    });
+}
+
+TEST(DialogControls, EditTakesNoMoreThanItsLimitAndTextIsReadWithinTheBuffer) {
+    WhileOpen(IDD_SAVE, [](CDialog& dialog) {
+        dialog.SendDlgItemMessage(1005, EM_LIMITTEXT, 5);
+        auto* edit = Control<QLineEdit>(dialog, 1005);
+        edit->setFocus();
+        QTest::keyClicks(edit, "abcdefgh");
+        EXPECT_EQ(edit->text(), "abcde");
+
+        struct Case {
+            int maxCount;
+            int copied;
+            const char16_t* text;
+        };
+        for (const Case c : {Case{6, 5, u"abcde"}, Case{5, 4, u"abcd"}, Case{1, 0, u""}}) {
+            WCHAR buffer[8];
+            std::fill(std::begin(buffer), std::end(buffer), u'#');
+            EXPECT_EQ(dialog.GetDlgItemText(1005, buffer, c.maxCount), c.copied);
+            EXPECT_EQ(std::u16string(buffer), std::u16string(c.text));
+            EXPECT_EQ(buffer[c.maxCount], u'#') << "nothing written past maxCount";
+        }
+        WCHAR untouched[2] = {u'#', u'#'};
+        EXPECT_EQ(dialog.GetDlgItemText(1005, untouched, 0), 0);
+        EXPECT_EQ(untouched[0], u'#');
+    });
+}
+
+TEST(DialogControls, RadioButtonsOfOneGroupExcludeEachOther) {
+    WhileOpen(IDD_SETTING, [](CDialog& dialog) {
+        dialog.CheckRadioButton(1002, 1004, 1004);
+        EXPECT_EQ(dialog.IsDlgButtonChecked(1002), BST_UNCHECKED);
+        EXPECT_EQ(dialog.IsDlgButtonChecked(1004), BST_CHECKED);
+
+        QTest::mouseClick(Control<QRadioButton>(dialog, 1002), Qt::LeftButton);
+        EXPECT_EQ(dialog.IsDlgButtonChecked(1002), BST_CHECKED);
+        EXPECT_EQ(dialog.IsDlgButtonChecked(1004), BST_UNCHECKED) << "choosing one clears the other";
+        QTest::mouseClick(Control<QRadioButton>(dialog, 1002), Qt::LeftButton);
+        EXPECT_EQ(dialog.IsDlgButtonChecked(1002), BST_CHECKED) << "a checked radio stays checked";
+
+        dialog.CheckDlgButton(1002, BST_UNCHECKED);
+        EXPECT_EQ(dialog.IsDlgButtonChecked(1002), BST_UNCHECKED) << "a group can end with none checked";
+        EXPECT_EQ(dialog.IsDlgButtonChecked(1004), BST_UNCHECKED);
+        dialog.CheckDlgButton(1007, BST_UNCHECKED);
+        QTest::mouseClick(Control<QCheckBox>(dialog, 1007), Qt::LeftButton);
+        EXPECT_EQ(dialog.IsDlgButtonChecked(1007), BST_CHECKED);
+        QTest::mouseClick(Control<QCheckBox>(dialog, 1007), Qt::LeftButton);
+        EXPECT_EQ(dialog.IsDlgButtonChecked(1007), BST_UNCHECKED);
+        EXPECT_EQ(dialog.IsDlgButtonChecked(4321), BST_UNCHECKED) << "no such item";
+    });
+}
+
+} // namespace

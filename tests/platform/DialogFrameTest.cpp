@@ -1,0 +1,147 @@
+// How a modal run ends: the template's own buttons, the frame's OK / Cancel row, keys, the
+// close button, and the game window that ignores Escape and turns its close button into OK.
+#include "WindowingTestSupport.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class CountingDialog : public CDialog {
+public:
+    explicit CountingDialog(UINT id) : CDialog(id) {}
+    void OnOK() override {
+        ++okCalls;
+        CDialog::OnOK();
+    }
+    int okCalls = 0;
+};
+
+QPushButton* ButtonLabelled(CDialog& dialog, const QString& text) {
+    for (QPushButton* button : dialog.GetWidget()->findChildren<QPushButton*>())
+        if (button->text() == text)
+            return button;
+    return nullptr;
+}
+
+enum class Ending { OkButton, CancelButton, Enter, Escape, CloseButton };
+
+struct FrameCase {
+    const char* name;
+    UINT templateId;
+    Ending ending;
+    int expected;
+};
+
+void End(CDialog& dialog, Ending ending, UINT templateId) {
+    const bool framed = templateId == IDD_SETTING || templateId == IDD_ABOUT;
+    const QString ok = framed || templateId == IDD_SAVE ? "OK" : "Load";
+    switch (ending) {
+    case Ending::OkButton: QTest::mouseClick(ButtonLabelled(dialog, ok), Qt::LeftButton); break;
+    case Ending::CancelButton: QTest::mouseClick(ButtonLabelled(dialog, "Cancel"), Qt::LeftButton); break;
+    case Ending::Enter:
+        if (CWnd* edit = dialog.GetDlgItem(1005)) { // Enter in the Save dialog's name field
+            edit->SetFocus();
+            EXPECT_EQ(KeyTarget(dialog), edit->GetWidget());
+        }
+        QTest::keyClick(KeyTarget(dialog), Qt::Key_Return);
+        break;
+    case Ending::Escape: QTest::keyClick(KeyTarget(dialog), Qt::Key_Escape); break;
+    case Ending::CloseButton: dialog.GetWidget()->close(); break;
+    }
+}
+
+class DialogFrame : public testing::TestWithParam<FrameCase> {};
+
+TEST_P(DialogFrame, EndsWithTheIdOfWhatEndedIt) {
+    const FrameCase& c = GetParam();
+    CountingDialog dialog(c.templateId);
+    const int result = RunModal(dialog, [&] { End(dialog, c.ending, c.templateId); });
+    EXPECT_EQ(result, c.expected);
+    EXPECT_EQ(dialog.okCalls, c.expected == int(IDOK) ? 1 : 0) << "OK goes through the virtual handler";
+    EXPECT_EQ(dialog.GetWidget(), nullptr) << "the window is gone after the run";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, DialogFrame,
+    testing::Values(FrameCase{"SettingFrameOk", IDD_SETTING, Ending::OkButton, IDOK},
+                    FrameCase{"SettingFrameCancel", IDD_SETTING, Ending::CancelButton, IDCANCEL},
+                    FrameCase{"SettingEnter", IDD_SETTING, Ending::Enter, IDOK},
+                    FrameCase{"SettingEscape", IDD_SETTING, Ending::Escape, IDCANCEL},
+                    FrameCase{"SettingClose", IDD_SETTING, Ending::CloseButton, IDCANCEL},
+                    FrameCase{"AboutFrameOk", IDD_ABOUT, Ending::OkButton, IDOK},
+                    FrameCase{"AboutEscape", IDD_ABOUT, Ending::Escape, IDCANCEL},
+                    FrameCase{"SaveOwnOk", IDD_SAVE, Ending::OkButton, IDOK},
+                    FrameCase{"SaveOwnCancel", IDD_SAVE, Ending::CancelButton, IDCANCEL},
+                    FrameCase{"SaveEnterInEdit", IDD_SAVE, Ending::Enter, IDOK},
+                    FrameCase{"LoadOwnLoadButton", IDD_LOAD, Ending::OkButton, IDOK},
+                    FrameCase{"LoadClose", IDD_LOAD, Ending::CloseButton, IDCANCEL},
+                    FrameCase{"GameCloseSendsOk", IDD_GAME, Ending::CloseButton, IDOK}),
+    [](const testing::TestParamInfo<FrameCase>& info) { return std::string(info.param.name); });
+
+TEST(DialogFrame, OnlyTemplatesWithoutOkAndCancelGetTheFrameRow) {
+    struct Case {
+        UINT id;
+        int pushButtons; // the template's own, plus two from the frame
+    };
+    for (const Case c : {Case{IDD_SETTING, 2}, Case{IDD_ABOUT, 2}, Case{IDD_SAVE, 2}, Case{IDD_LOAD, 3}, Case{IDD_GAME, 0}}) {
+        CDialog dialog(c.id);
+        RunModal(dialog, [&] {
+            EXPECT_EQ(int(dialog.GetWidget()->findChildren<QPushButton*>().size()), c.pushButtons) << "template " << c.id;
+            dialog.EndDialog(IDCANCEL);
+        });
+    }
+}
+
+TEST(DialogFrame, GameWindowIgnoresEscapeButStillEndsOnACancelRequest) {
+    CountingDialog dialog(IDD_GAME);
+    const int result = RunModal(dialog, [&] {
+        QTest::keyClick(KeyTarget(dialog), Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_TRUE(dialog.GetWidget()->isVisible()) << "Escape must not end the game window";
+        dialog.OnCancel();
+    });
+    EXPECT_EQ(result, int(IDCANCEL));
+    EXPECT_EQ(dialog.okCalls, 0);
+}
+
+TEST(DialogFrame, AnOkHandlerThatRefusesKeepsTheDialogOpen) {
+    struct Refusing : CDialog {
+        Refusing() : CDialog(IDD_SETTING) {}
+        void OnOK() override { ++refusals; }
+        int refusals = 0;
+    } dialog;
+    const int result = RunModal(dialog, [&] {
+        QTest::keyClick(KeyTarget(dialog), Qt::Key_Return);
+        dialog.GetWidget()->close();
+        EXPECT_EQ(dialog.refusals, 1);
+    });
+    EXPECT_EQ(result, int(IDCANCEL));
+}
+
+TEST(DialogFrame, EndingInTheInitHookNeverShowsTheWindow) {
+    struct EndsAtOnce : CDialog {
+        EndsAtOnce() : CDialog(IDD_ABOUT) {}
+        BOOL OnInitDialog() override {
+            CDialog::OnInitDialog();
+            EndDialog(42);
+            return TRUE;
+        }
+    } dialog;
+    bool shown = false;
+    QObject guard;
+    QTimer::singleShot(0, &guard, [&] { shown = true; });
+    EXPECT_EQ(dialog.DoModal(), 42);
+    EXPECT_FALSE(shown) << "no modal loop ran";
+}
+
+TEST(DialogFrame, UnknownTemplateFailsAndCanRunAgainAfterwards) {
+    CDialog missing(4242);
+    EXPECT_EQ(missing.DoModal(), -1);
+    CDialog dialog(IDD_ABOUT);
+    for (int run = 0; run < 2; ++run)
+        EXPECT_EQ(RunModal(dialog, [&] { dialog.EndDialog(IDOK); }), int(IDOK)) << "run " << run;
+}
+
+} // namespace
