@@ -1,0 +1,106 @@
+#include "LoadGameDlg.h"
+
+#include "CPaintDC.h"
+#include "DialogHeader.h"
+#include "GameDlg.h"
+#include "PlatformFile.h"
+#include "SavedGamesFolder.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr UINT IDD_LOAD_GAME = 137;
+constexpr UINT IDC_LIST = 1006;
+constexpr UINT IDC_DELETE = 1014;
+constexpr int kExtensionLength = 4;
+
+int Length(const WCHAR* text) {
+    int n = 0;
+    while (text[n])
+        ++n;
+    return n;
+}
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CLoadGameDlg, CDialog)
+    ON_WM_PAINT()
+    ON_BN_CLICKED(IDC_DELETE, OnDelete)
+END_MESSAGE_MAP()
+
+CLoadGameDlg::CLoadGameDlg(CWnd* pParent) : CDialog(IDD_LOAD_GAME, pParent) {}
+
+CLoadGameDlg::~CLoadGameDlg() = default;
+
+BOOL CLoadGameDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    SendDlgItemMessage(IDC_LIST, LB_RESETCONTENT, 0, 0);
+    FillList();
+    SendDlgItemMessage(IDC_LIST, LB_SETCURSEL, 0, 0);
+    return TRUE;
+}
+
+// Every entry of the folder that is not a directory, named without its last four characters.
+// An entry whose path could not be rebuilt (too long, or a name with a separator that would
+// lead elsewhere) is left out, so every listed item can be loaded and deleted safely.
+void CLoadGameDlg::FillList() {
+    WCHAR pattern[kSavedGamePathCapacity];
+    GetSavedGamesFolder(pattern, kSavedGamePathCapacity);
+    const int folderLength = Length(pattern);
+    if (folderLength == 0 || folderLength + 4 >= kSavedGamePathCapacity)
+        return;
+    std::copy_n(u"\\*.*", 5, pattern + folderLength);
+    WIN32_FIND_DATA entry;
+    const HANDLE find = FindFirstFile(pattern, &entry);
+    if (find == INVALID_HANDLE_VALUE)
+        return;
+    do {
+        if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+            continue;
+        WCHAR* name = entry.cFileName;
+        name[std::max(0, Length(name) - kExtensionLength)] = 0;
+        WCHAR path[kSavedGamePathCapacity];
+        if (BuildSavedGamePath(name, path, kSavedGamePathCapacity))
+            SendDlgItemMessage(IDC_LIST, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));
+    } while (FindNextFile(find, &entry));
+    FindClose(find);
+}
+
+BOOL CLoadGameDlg::SelectedPath(WCHAR* path, int* index) {
+    *index = int(SendDlgItemMessage(IDC_LIST, LB_GETCURSEL, 0, 0));
+    if (*index == LB_ERR)
+        return FALSE;
+    WCHAR text[kSavedGamePathCapacity];
+    const LRESULT length = SendDlgItemMessage(IDC_LIST, LB_GETTEXTLEN, WPARAM(*index), 0);
+    if (length < 0 || length >= kSavedGamePathCapacity)
+        return FALSE;
+    SendDlgItemMessage(IDC_LIST, LB_GETTEXT, WPARAM(*index), reinterpret_cast<LPARAM>(text));
+    return BuildSavedGamePath(text, path, kSavedGamePathCapacity);
+}
+
+void CLoadGameDlg::OnOK() {
+    WCHAR path[kSavedGamePathCapacity];
+    int index = 0;
+    CGameDlg* game = GetGameWindow();
+    if (SelectedPath(path, &index) && game && game->m_pBoard)
+        game->m_pBoard->LoadFromFile(path);
+    CDialog::OnOK();
+}
+
+void CLoadGameDlg::OnDelete() {
+    WCHAR path[kSavedGamePathCapacity];
+    int index = 0;
+    const BOOL built = SelectedPath(path, &index);
+    if (index == LB_ERR)
+        return;
+    if (built)
+        DeleteFile(path);
+    // The item goes whether or not the file could be deleted.
+    SendDlgItemMessage(IDC_LIST, LB_DELETESTRING, WPARAM(index), 0);
+}
+
+void CLoadGameDlg::OnPaint() {
+    CPaintDC dc(this);
+    DrawDialogHeader(&dc, u"Load Game", RGB(0, 0, 255));
+}

@@ -1,0 +1,89 @@
+#include "SaveGameDlg.h"
+
+#include "CPaintDC.h"
+#include "DialogHeader.h"
+#include "GameDlg.h"
+#include "InputPanel.h"
+#include "PlatformClock.h"
+#include "PlatformFile.h"
+#include "SavedGamesFolder.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr UINT IDD_SAVE_GAME = 136;
+constexpr UINT IDC_NAME = 1005;
+constexpr int kNameLimit = 96;     // what the edit takes
+constexpr int kNameCapacity = 96;  // what is read back, terminator included
+constexpr int kDefaultNameSize = 32;
+
+const WCHAR* const kFailureText = u"File existing. Please try a new file name!";
+const WCHAR* const kFailureCaption = u"Failure";
+
+void FormatDefaultName(const SYSTEMTIME& t, WCHAR (&out)[kDefaultNameSize]) {
+    char narrow[kDefaultNameSize];
+    const int n = std::snprintf(narrow, sizeof narrow, "%.04d_%.02d_%.02d_%.02d_%.02d_%.02d",
+                                t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute, t.wSecond);
+    int i = 0;
+    for (; i < n && i < kDefaultNameSize - 1; ++i)
+        out[i] = WCHAR(narrow[i]);
+    out[i] = 0;
+}
+
+// "." and ".." name the folder itself and its parent, never a saved game.
+bool IsDotName(const WCHAR* name) {
+    return name[0] == u'.' && (name[1] == 0 || (name[1] == u'.' && name[2] == 0));
+}
+
+BOOL SaveBoardTo(const WCHAR* path) {
+    CGameDlg* game = GetGameWindow();
+    return game && game->m_pBoard ? game->m_pBoard->SaveToFile(path) : FALSE;
+}
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CSaveGameDlg, CDialog)
+    ON_WM_PAINT()
+    ON_EN_SETFOCUS(IDC_NAME, OnNameSetFocus)
+    ON_EN_KILLFOCUS(IDC_NAME, OnNameKillFocus)
+END_MESSAGE_MAP()
+
+CSaveGameDlg::CSaveGameDlg(CWnd* pParent) : CDialog(IDD_SAVE_GAME, pParent) {}
+
+CSaveGameDlg::~CSaveGameDlg() = default;
+
+BOOL CSaveGameDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    SYSTEMTIME now{};
+    GetSystemTime(&now);
+    WCHAR name[kDefaultNameSize];
+    FormatDefaultName(now, name);
+    SendDlgItemMessage(IDC_NAME, EM_LIMITTEXT, kNameLimit, 0);
+    SetDlgItemText(IDC_NAME, name);
+    return TRUE; // the focus goes to OK, so the input panel stays down until the edit is tapped
+}
+
+void CSaveGameDlg::OnOK() {
+    WCHAR path[kSavedGamePathCapacity];
+    GetSavedGamesFolder(path, kSavedGamePathCapacity);
+    if (path[0])
+        CreateDirectory(path, nullptr); // it may exist already
+    WCHAR name[kNameCapacity] = {};
+    GetDlgItemText(IDC_NAME, name, kNameCapacity);
+    const BOOL saved = !IsDotName(name) &&
+                       BuildSavedGamePath(name, path, kSavedGamePathCapacity) && SaveBoardTo(path);
+    if (saved)
+        CDialog::OnOK();
+    else
+        MessageBox(kFailureText, kFailureCaption, MB_OK);
+}
+
+void CSaveGameDlg::OnPaint() {
+    CPaintDC dc(this);
+    DrawDialogHeader(&dc, u"Save Game", RGB(0, 0, 255));
+}
+
+void CSaveGameDlg::OnNameSetFocus() { ShowInputPanel(this); }
+
+void CSaveGameDlg::OnNameKillFocus() { HideInputPanel(this); }

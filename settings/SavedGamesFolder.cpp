@@ -1,0 +1,68 @@
+#include "SavedGamesFolder.h"
+
+#include "PlatformFile.h"
+
+#include <algorithm>
+
+namespace {
+
+const WCHAR kFolderName[] = u"GamesSaved";
+const WCHAR kExtension[] = u".dat";
+
+int Length(const WCHAR* text) {
+    int n = 0;
+    while (text[n])
+        ++n;
+    return n;
+}
+
+// Appends text at position at when it fits with a terminator; false (buffer untouched) if not.
+bool AppendAt(WCHAR* buffer, int capacity, int at, const WCHAR* text) {
+    const int n = Length(text);
+    if (at + n >= capacity)
+        return false;
+    std::copy(text, text + n + 1, buffer + at);
+    return true;
+}
+
+} // namespace
+
+void GetSavedGamesFolder(WCHAR* buffer, int capacity) {
+    if (capacity <= 0)
+        return;
+    std::fill(buffer, buffer + capacity, WCHAR(0));
+    // A path that filled the buffer may have been cut short: its folder would be the wrong one.
+    if (GetModuleFileName(buffer, DWORD(capacity)) >= DWORD(capacity - 1)) {
+        std::fill(buffer, buffer + capacity, WCHAR(0));
+        return;
+    }
+    for (int i = capacity - 1; i >= 0; --i) {
+        if (buffer[i] != u'\\')
+            continue;
+        std::fill(buffer + i + 1, buffer + capacity, WCHAR(0));
+        if (!AppendAt(buffer, capacity, i + 1, kFolderName))
+            std::fill(buffer, buffer + capacity, WCHAR(0));
+        return;
+    }
+}
+
+bool HasPathSeparator(const WCHAR* name) {
+    for (; *name; ++name) {
+        if (*name == u'\\' || *name == u'/')
+            return true;
+    }
+    return false;
+}
+
+BOOL BuildSavedGamePath(const WCHAR* name, WCHAR* path, int capacity) {
+    if (capacity <= 0)
+        return FALSE;
+    GetSavedGamesFolder(path, capacity);
+    const int at = Length(path);
+    const bool built = at > 0 && !HasPathSeparator(name) && AppendAt(path, capacity, at, u"\\") &&
+                       AppendAt(path, capacity, at + 1, name) &&
+                       AppendAt(path, capacity, at + 1 + Length(name), kExtension);
+    if (!built)
+        path[0] = 0;
+    return built ? TRUE : FALSE;
+}

@@ -1,0 +1,16 @@
+#pragma once
+// Where saved games live: the folder "GamesSaved" beside the program file.
+#include "PlatformTypes.h"
+
+constexpr int kSavedGamePathCapacity = 256;
+
+// The program's folder, '\' and "GamesSaved", without a trailing '\'. Left empty when that
+// would not fit in capacity characters with its terminator. Does not create the folder.
+void GetSavedGamesFolder(WCHAR* buffer, int capacity);
+
+// True when a name could lead out of the folder: it holds a '\' or '/'.
+bool HasPathSeparator(const WCHAR* name);
+
+// The saved game's full path: folder, '\', name, ".dat". FALSE, with path emptied, when the
+// folder is unknown, the name holds a separator, or the whole would not fit in capacity.
+BOOL BuildSavedGamePath(const WCHAR* name, WCHAR* path, int capacity);

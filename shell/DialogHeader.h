@@ -1,0 +1,7 @@
+#pragma once
+// The common look of the secondary dialogs: a bold title over a thin blue rule.
+#include "CDC.h"
+
+// Title in color, bold, in (8, 0, screen width, 24); blue rule along row 24. The DC's font,
+// text colour and pen are as they were afterwards.
+void DrawDialogHeader(CDC* pDC, const WCHAR* title, COLORREF color);

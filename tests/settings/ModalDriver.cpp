@@ -1,0 +1,93 @@
+#include "ModalDriver.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+QWidget* FrontDialog() {
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QDialog*>(top) && top->isVisible())
+            return top;
+    }
+    return nullptr;
+}
+
+namespace {
+
+void CallWhenModalWithin(const std::function<void()>& action, int attemptsLeft) {
+    QTimer::singleShot(attemptsLeft > 0 ? 10 : 0, [action, attemptsLeft] {
+        if (FrontDialog())
+            action();
+        else if (attemptsLeft > 0)
+            CallWhenModalWithin(action, attemptsLeft - 1);
+        else
+            ADD_FAILURE() << "no dialog opened";
+    });
+}
+
+} // namespace
+
+void CallWhenModal(const std::function<void()>& action) { CallWhenModalWithin(action, 300); }
+
+int RunModal(CDialog& dlg, const std::function<void()>& whileOpen) {
+    CallWhenModal(whileOpen);
+    QTimer watchdog;
+    watchdog.setInterval(3000);
+    QObject::connect(&watchdog, &QTimer::timeout, [] {
+        ADD_FAILURE() << "the dialog was still open";
+        if (QWidget* front = FrontDialog())
+            front->close();
+    });
+    watchdog.start();
+    return dlg.DoModal();
+}
+
+SeenMessageBox AnswerMessageBox(const std::function<void()>& trigger) {
+    SeenMessageBox seen;
+    QTimer::singleShot(0, [&seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        seen = {true, box->text(), box->windowTitle()};
+        box->buttons().value(0)->click();
+    });
+    trigger();
+    QApplication::processEvents(); // a trigger that opened no box still lets the check run
+    return seen;
+}
+
+void Click(CDialog& dlg, UINT id) {
+    CWnd* item = dlg.GetDlgItem(id);
+    ASSERT_TRUE(item && item->GetWidget()) << "no control " << id;
+    QWidget* widget = item->GetWidget();
+    // Near the left end, where a check box or radio button has its box: a tap there always counts.
+    const QPoint at(std::min(8, widget->width() / 2), widget->height() / 2);
+    QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+}
+
+QPushButton* ButtonByText(CDialog& dlg, const QString& text) {
+    for (QPushButton* button : dlg.GetWidget()->findChildren<QPushButton*>()) {
+        if (button->text().remove('&') == text)
+            return button;
+    }
+    return nullptr;
+}
+
+QImage Screenshot(CDialog& dlg) {
+    return dlg.GetWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+void TypeText(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(widget, c.toLatin1());
+        else // keys beyond ASCII arrive as text
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}

@@ -1,0 +1,136 @@
+// The Setting dialog: the values it shows for what it is handed, what it hands back after OK
+// with the user's choices, and that Cancel hands nothing back.
+#include "ModalDriver.h"
+#include "SettingDlg.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr UINT IDC_LEVEL = 1000;
+constexpr UINT IDC_HUMAN_FIRST = 1002;
+constexpr UINT IDC_COMPUTER_FIRST = 1004;
+constexpr UINT IDC_SOUND = 1007;
+
+struct Values {
+    int level, peopleFirst, sound;
+    bool operator==(const Values& o) const {
+        return level == o.level && peopleFirst == o.peopleFirst && sound == o.sound;
+    }
+};
+std::ostream& operator<<(std::ostream& os, const Values& v) {
+    return os << "{" << v.level << ", " << v.peopleFirst << ", " << v.sound << "}";
+}
+
+struct Shown {
+    QStringList levels;
+    int levelIndex;
+    bool human, computer, sound;
+};
+
+Shown Read(CSettingDlg& dlg) {
+    QComboBox* combo = Control<QComboBox>(dlg, IDC_LEVEL);
+    Shown shown{{}, combo->currentIndex(), Control<QRadioButton>(dlg, IDC_HUMAN_FIRST)->isChecked(),
+                Control<QRadioButton>(dlg, IDC_COMPUTER_FIRST)->isChecked(),
+                Control<QCheckBox>(dlg, IDC_SOUND)->isChecked()};
+    for (int i = 0; i < combo->count(); ++i)
+        shown.levels << combo->itemText(i);
+    return shown;
+}
+
+Values Fields(const CSettingDlg& dlg) { return {dlg.m_nLevel, dlg.m_nPeopleFirst, dlg.m_nSound}; }
+
+void Hand(CSettingDlg& dlg, const Values& v) {
+    dlg.m_nLevel = v.level;
+    dlg.m_nPeopleFirst = v.peopleFirst;
+    dlg.m_nSound = v.sound;
+}
+
+void PressFrame(CSettingDlg& dlg, const char* text) {
+    QPushButton* button = ButtonByText(dlg, text);
+    ASSERT_NE(button, nullptr) << text;
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+TEST(SettingDlgTest, StartsWithTheDefaults) {
+    const CSettingDlg dlg;
+    EXPECT_EQ(Fields(dlg), (Values{0, 1, 1}));
+}
+
+TEST(SettingDlgTest, ShowsWhatItIsHandedAndOkHandsBackWhatItShows) {
+    const struct {
+        Values in;
+        int levelIndex;
+        bool human, sound;
+        Values out;
+    } cases[] = {
+        {{0, 1, 1}, 0, true, true, {0, 1, 1}},
+        {{2, 0, 1}, 2, false, true, {2, 0, 1}},
+        {{1, 5, 0}, 1, true, false, {1, 1, 0}},   // any nonzero first player is the human
+        {{7, 1, -4}, -1, true, true, {-1, 1, 1}}, // a level out of range shows none, comes back -1
+        {{-1, 0, 0}, -1, false, false, {-1, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.in));
+        CSettingDlg dlg;
+        Hand(dlg, c.in);
+        Shown shown{};
+        const int result = RunModal(dlg, [&] {
+            shown = Read(dlg);
+            PressFrame(dlg, "OK");
+        });
+        EXPECT_EQ(shown.levels, (QStringList{"Easy", "Normal", "Hard"}));
+        EXPECT_EQ(shown.levelIndex, c.levelIndex);
+        EXPECT_EQ(shown.human, c.human);
+        EXPECT_EQ(shown.computer, !c.human);
+        EXPECT_EQ(shown.sound, c.sound);
+        EXPECT_EQ(result, IDOK);
+        EXPECT_EQ(Fields(dlg), c.out);
+    }
+}
+
+// The user's choices, made through the controls.
+void ChooseHardComputerAndSilence(CSettingDlg& dlg) {
+    QComboBox* combo = Control<QComboBox>(dlg, IDC_LEVEL);
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_End);
+    Click(dlg, IDC_COMPUTER_FIRST);
+    Click(dlg, IDC_SOUND);
+}
+
+TEST(SettingDlgTest, OkHandsBackTheChoicesMade) {
+    CSettingDlg dlg;
+    bool humanAfterChoice = true;
+    const int result = RunModal(dlg, [&] {
+        ChooseHardComputerAndSilence(dlg);
+        humanAfterChoice = Control<QRadioButton>(dlg, IDC_HUMAN_FIRST)->isChecked();
+        PressFrame(dlg, "OK");
+    });
+    EXPECT_FALSE(humanAfterChoice) << "the two radio buttons exclude each other";
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(Fields(dlg), (Values{2, 0, 0}));
+}
+
+TEST(SettingDlgTest, CancelHandsNothingBack) {
+    for (const char* how : {"Cancel", "Escape"}) {
+        SCOPED_TRACE(how);
+        CSettingDlg dlg;
+        Hand(dlg, {7, 1, 1});
+        const int result = RunModal(dlg, [&] {
+            ChooseHardComputerAndSilence(dlg);
+            if (QString(how) == "Escape")
+                QTest::keyClick(dlg.GetWidget(), Qt::Key_Escape);
+            else
+                PressFrame(dlg, how);
+        });
+        EXPECT_EQ(result, IDCANCEL);
+        EXPECT_EQ(Fields(dlg), (Values{7, 1, 1}));
+    }
+}
+
+} // namespace
