@@ -133,6 +133,8 @@ struct OddValueCase {
     Loaded expected;
 };
 
+void PrintTo(const OddValueCase& c, std::ostream* os) { *os << c.what; }
+
 class OddValueTest : public RegistryTest, public ::testing::WithParamInterface<OddValueCase> {};
 
 TEST_P(OddValueTest, LoadsAsTheReadLeftIt) {
