@@ -201,6 +201,8 @@ void CDialog::CreateWindow(const DialogTemplate& dialog) {
         flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                 Qt::WindowCloseButtonHint;
     m_window->setWindowFlags(flags);
+    // Modal from its first showing: the windows under it take no input while it runs.
+    m_window->setWindowModality(Qt::ApplicationModal);
     AttachWindow(m_window.get(), surface, background);
 
     CreateControls(dialog, units);

@@ -1,0 +1,181 @@
+// The game window on a desktop: its picture shown crisply at the window's scale, taps mapped
+// back to the handheld's pixels, coalesced repaints, and timers that tick through nested loops.
+#include "CPaintDC.h"
+#include "WindowingTestSupport.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <gtest/gtest.h>
+#include <optional>
+#include <vector>
+
+namespace {
+
+constexpr COLORREF kBackground = RGB(0, 0, 255);
+constexpr COLORREF kDot = RGB(255, 0, 0);
+constexpr COLORREF kBelowPicture = RGB(255, 255, 0);
+
+class GameLikeWindow : public CDialog {
+public:
+    GameLikeWindow() : CDialog(IDD_GAME) {}
+    int paints = 0;
+    int ticks = 0;
+    std::vector<CPoint> taps;
+    std::function<void()> onTick;
+
+    void OnPaint() {
+        ++paints;
+        CPaintDC dc(this);
+        dc.FillSolidRect(RECT{0, 0, 240, 320}, kBackground);
+        dc.FillSolidRect(RECT{10, 20, 11, 21}, kDot);
+        dc.FillSolidRect(RECT{239, 271, 240, 272}, kDot); // the last pixel shown
+        dc.FillSolidRect(RECT{0, 272, 240, 320}, kBelowPicture);
+    }
+    void OnLButtonDown(UINT, CPoint point) { taps.push_back(point); }
+    void OnTimer(UINT) {
+        ++ticks;
+        if (onTick)
+            onTick();
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(GameLikeWindow, CDialog)
+    ON_WM_PAINT()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_TIMER()
+END_MESSAGE_MAP()
+
+QColor Colour(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+
+TEST(Windowing, GameWindowShowsItsPictureAtTheScaleWithoutSmoothing) {
+    ScaleOverride scale(2);
+    GameLikeWindow window;
+    RunModal(window, [&] {
+        QWidget* widget = window.GetWidget();
+        EXPECT_EQ(widget->size(), QSize(480, 2 * (272 + 26))) << "the picture and the bar's place below it";
+        const QImage shown = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shown.width(), 480);
+        struct Pixel {
+            int x, y;
+            COLORREF colour;
+        };
+        for (const Pixel p : {Pixel{20, 40, kDot}, Pixel{21, 41, kDot}, Pixel{19, 40, kBackground},
+                              Pixel{22, 41, kBackground}, Pixel{20, 42, kBackground}, Pixel{478, 542, kDot},
+                              Pixel{479, 543, kDot}, Pixel{477, 543, kBackground}})
+            EXPECT_EQ(shown.pixelColor(p.x, p.y), Colour(p.colour)) << p.x << "," << p.y;
+        for (int y = 544; y < shown.height(); ++y)
+            ASSERT_NE(shown.pixelColor(100, y), Colour(kBelowPicture)) << "surface rows from 272 on are not shown";
+        window.EndDialog(IDOK);
+    });
+}
+
+struct TapCase {
+    QSize windowSize; // empty: as it opens
+    QPoint at;        // widget pixels
+    std::optional<CPoint> logical;
+};
+
+class Taps : public testing::TestWithParam<TapCase> {};
+
+TEST_P(Taps, ReachTheHandlerInLogicalPixels) {
+    const TapCase c = GetParam();
+    ScaleOverride scale(2);
+    GameLikeWindow window;
+    RunModal(window, [&] {
+        if (!c.windowSize.isEmpty())
+            window.GetWidget()->resize(c.windowSize);
+        QTest::mouseClick(window.GetWidget(), Qt::LeftButton, {}, c.at);
+        if (c.logical) {
+            ASSERT_EQ(window.taps.size(), 1u);
+            EXPECT_EQ(window.taps[0], *c.logical);
+        } else {
+            EXPECT_TRUE(window.taps.empty()) << "outside the picture";
+        }
+        window.EndDialog(IDOK);
+    });
+}
+
+// Resized to 1000 x 1000 the scale is 3 (the largest whole one that fits 240 x 298), and the
+// picture is centred: it starts at (140, 53).
+INSTANTIATE_TEST_SUITE_P(
+    ScaleTwoAndResized, Taps,
+    testing::Values(TapCase{{}, {1, 1}, CPoint(0, 0)}, TapCase{{}, {2 * 37 + 1, 2 * 53 + 1}, CPoint(37, 53)},
+                    TapCase{{}, {16, 16}, CPoint(8, 8)}, TapCase{{}, {479, 543}, CPoint(239, 271)},
+                    TapCase{{}, {100, 544}, std::nullopt}, TapCase{{1000, 1000}, {140, 53}, CPoint(0, 0)},
+                    TapCase{{1000, 1000}, {140 + 3 * 232 + 2, 53 + 3 * 8}, CPoint(232, 8)},
+                    TapCase{{1000, 1000}, {139, 100}, std::nullopt}));
+
+TEST(Windowing, InvalidateRequestsCoalesceIntoOnePaintAfterTheHandler) {
+    ScaleOverride scale(1);
+    GameLikeWindow window;
+    RunModal(window, [&] {
+        QTRY_COMPARE(window.paints, 1);
+        for (int i = 0; i < 5; ++i)
+            window.Invalidate(FALSE);
+        EXPECT_EQ(window.paints, 1) << "no paint inside the handler";
+        QTRY_COMPARE(window.paints, 2);
+        QTest::qWait(30);
+        EXPECT_EQ(window.paints, 2);
+        window.EndDialog(IDOK);
+    });
+}
+
+enum class Nested { MessageBox, Dialog };
+
+class TimerInNestedLoop : public testing::TestWithParam<Nested> {};
+
+TEST_P(TimerInNestedLoop, KeepsTicking) {
+    GameLikeWindow window;
+    RunModal(window, [&] {
+        window.SetTimer(2, 15);
+        int ticksWhileNested = 0;
+        CDialog nested(IDD_ABOUT);
+        window.onTick = [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || modal == window.GetWidget())
+                return;
+            if (++ticksWhileNested < 3)
+                return;
+            if (GetParam() == Nested::MessageBox)
+                qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click();
+            else
+                nested.EndDialog(IDOK);
+        };
+        if (GetParam() == Nested::MessageBox)
+            window.MessageBox(u"Still ticking?", u"Fivora", MB_OK);
+        else
+            nested.DoModal();
+        EXPECT_GE(ticksWhileNested, 3);
+        window.onTick = nullptr;
+        EXPECT_TRUE(window.KillTimer(2));
+        EXPECT_FALSE(window.KillTimer(2));
+        window.EndDialog(IDOK);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(BoxAndDialog, TimerInNestedLoop, testing::Values(Nested::MessageBox, Nested::Dialog));
+
+TEST(Windowing, SettingATimerAgainKeepsOneTimer) {
+    GameLikeWindow window;
+    EXPECT_EQ(window.SetTimer(2, 10), 0u) << "no window yet";
+    RunModal(window, [&] {
+        EXPECT_EQ(window.SetTimer(2, 1000), 2u);
+        EXPECT_EQ(window.SetTimer(2, 10), 2u); // restarted with the new period
+        QTRY_VERIFY(window.ticks >= 1);
+        window.EndDialog(IDOK);
+    });
+    const int ticks = window.ticks;
+    QTest::qWait(40);
+    EXPECT_EQ(window.ticks, ticks) << "the window's timers end with it";
+}
+
+TEST(Windowing, ScaleFollowsTheOverride) {
+    for (int scale : {1, 3}) {
+        ScaleOverride fixed(scale);
+        EXPECT_EQ(GetUiScale(), scale);
+    }
+    EXPECT_GE(GetUiScale(), 1) << "automatic: at least 1";
+}
+
+} // namespace
