@@ -2,6 +2,7 @@
 
 #include "CDC.h"
 #include "CDialog.h"
+#include "ScaledStyle.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -14,6 +15,7 @@ DialogWindow::DialogWindow(CDialog& owner, const Options& options, QWidget* pare
     : QDialog(parent), m_owner(owner), m_client(options.client), m_font(options.font),
       m_resizable(options.resizable), m_closeSendsOk(options.closeSendsOk),
       m_scale(std::max(1, options.scale)) {
+    ScaledStyle::Install();
     setSizeGripEnabled(false);
     // The window paints every pixel itself; nothing is erased behind the picture.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -70,6 +72,7 @@ void DialogWindow::Relayout() {
     QFont font = m_font;
     font.setPixelSize(std::max(1, int(std::lround(m_font.pixelSize() * m_scale))));
     setFont(font);
+    ScaledStyle::SetScale(this, m_scale);
     for (const Placed& placed : m_placed) {
         if (!placed.widget)
             continue;

@@ -27,6 +27,8 @@ list(APPEND FIVORA_PLATFORM_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/MessageMap.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PlatformInputPanel.h
     ${CMAKE_CURRENT_LIST_DIR}/PlatformInputPanel.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ScaledStyle.h
+    ${CMAKE_CURRENT_LIST_DIR}/ScaledStyle.cpp
     ${CMAKE_CURRENT_LIST_DIR}/UiScale.h
     ${CMAKE_CURRENT_LIST_DIR}/UiScale.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WideText.h

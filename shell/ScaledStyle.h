@@ -1,0 +1,20 @@
+#pragma once
+// The application's style with every size measure multiplied by the scale of the window a
+// widget is in, so that check marks, radio dots, scroll bars and frames grow with the text
+// of a scaled dialog. Widgets outside the layer's windows keep the plain measures.
+#include <QProxyStyle>
+
+class ScaledStyle : public QProxyStyle {
+public:
+    // Makes the application use it (once); the current style stays underneath.
+    static void Install();
+    // The scale of window and everything in it, popups of its controls included.
+    static void SetScale(QWidget* window, double scale);
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                    const QWidget* widget = nullptr) const override;
+
+private:
+    explicit ScaledStyle(const QString& baseKey);
+    static double ScaleOf(const QWidget* widget);
+};
