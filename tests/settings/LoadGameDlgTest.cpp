@@ -173,7 +173,7 @@ TEST_F(LoadGameDlgTest, GameWindowCommandSetsTheSideFromTheOldHistory) {
     game.Window().m_bGameOver = 1;
     CallWhenModal([] {
         // The command's own Load dialog is now open: press its Load button.
-        for (QPushButton* button : FrontDialog()->findChildren<QPushButton*>()) {
+        for (QPushButton* button : QApplication::activeModalWidget()->findChildren<QPushButton*>()) {
             if (button->text() == "Load")
                 button->click();
         }

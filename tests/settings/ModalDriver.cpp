@@ -1,33 +1,22 @@
 #include "ModalDriver.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
-QWidget* FrontDialog() {
-    if (QWidget* modal = QApplication::activeModalWidget())
-        return modal;
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (qobject_cast<QDialog*>(top) && top->isVisible())
-            return top;
-    }
-    return nullptr;
-}
-
 namespace {
 
 void CallWhenModalWithin(const std::function<void()>& action, int attemptsLeft) {
     QTimer::singleShot(attemptsLeft > 0 ? 10 : 0, [action, attemptsLeft] {
-        if (FrontDialog())
+        if (QApplication::activeModalWidget())
             action();
         else if (attemptsLeft > 0)
             CallWhenModalWithin(action, attemptsLeft - 1);
         else
-            ADD_FAILURE() << "no dialog opened";
+            ADD_FAILURE() << "no modal window opened";
     });
 }
 
@@ -41,8 +30,8 @@ int RunModal(CDialog& dlg, const std::function<void()>& whileOpen) {
     watchdog.setInterval(3000);
     QObject::connect(&watchdog, &QTimer::timeout, [] {
         ADD_FAILURE() << "the dialog was still open";
-        if (QWidget* front = FrontDialog())
-            front->close();
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
     });
     watchdog.start();
     return dlg.DoModal();

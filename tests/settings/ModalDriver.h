@@ -7,9 +7,7 @@
 
 class QPushButton;
 
-// The window a user would answer now: the active modal window, else a visible dialog window.
-QWidget* FrontDialog();
-// Calls action from the event loop once a dialog window is open.
+// Calls action from the event loop once a modal window is open.
 void CallWhenModal(const std::function<void()>& action);
 
 // Runs dlg modally and returns its result; whileOpen acts on the open dialog from inside the
