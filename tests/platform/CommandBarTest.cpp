@@ -108,6 +108,7 @@ struct ItemCase {
     int menuAction; // index in its popup, -1 for a toolbar button
     UINT command;
 };
+void PrintTo(const ItemCase& c, std::ostream* os) { *os << "button " << c.button << " item " << c.menuAction << " -> " << c.command; }
 
 class CommandBarItems : public testing::TestWithParam<ItemCase> {};
 

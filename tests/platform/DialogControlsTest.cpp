@@ -59,6 +59,7 @@ struct ItemCase {
     int itemIndex;
     const char* qtClass;
 };
+void PrintTo(const ItemCase& c, std::ostream* os) { *os << "template " << c.templateId << " item " << c.itemIndex << " " << c.qtClass; }
 
 class TemplateItems : public testing::TestWithParam<ItemCase> {};
 

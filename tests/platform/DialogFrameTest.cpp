@@ -33,6 +33,7 @@ struct FrameCase {
     Ending ending;
     int expected;
 };
+void PrintTo(const FrameCase& c, std::ostream* os) { *os << c.name; }
 
 void End(CDialog& dialog, Ending ending, UINT templateId) {
     const bool framed = templateId == IDD_SETTING || templateId == IDD_ABOUT;

@@ -28,6 +28,7 @@ struct BoxCase {
     int expected;
     QStringList buttons;
 };
+void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.name; }
 
 class MessageBoxAnswers : public testing::TestWithParam<BoxCase> {};
 
@@ -71,6 +72,7 @@ struct TitleCase {
     const WCHAR* programPath;
     const char* title;
 };
+void PrintTo(const TitleCase& c, std::ostream* os) { *os << c.title; }
 
 class StringTableBox : public testing::TestWithParam<TitleCase> {
 protected:

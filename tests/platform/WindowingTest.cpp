@@ -75,6 +75,9 @@ struct TapCase {
     QPoint at;        // widget pixels
     std::optional<CPoint> logical;
 };
+void PrintTo(const TapCase& c, std::ostream* os) {
+    *os << "window " << c.windowSize.width() << "x" << c.windowSize.height() << " tap " << c.at.x() << "," << c.at.y();
+}
 
 class Taps : public testing::TestWithParam<TapCase> {};
 
@@ -122,6 +125,7 @@ TEST(Windowing, InvalidateRequestsCoalesceIntoOnePaintAfterTheHandler) {
 }
 
 enum class Nested { MessageBox, Dialog };
+void PrintTo(Nested nested, std::ostream* os) { *os << (nested == Nested::MessageBox ? "message box" : "dialog"); }
 
 class TimerInNestedLoop : public testing::TestWithParam<Nested> {};
 
