@@ -25,8 +25,8 @@ int Length(const WCHAR* text) {
 } // namespace
 
 BEGIN_MESSAGE_MAP(CLoadGameDlg, CDialog)
-    ON_WM_PAINT()
-    ON_BN_CLICKED(IDC_DELETE, OnDelete)
+ON_WM_PAINT()
+ON_BN_CLICKED(IDC_DELETE, OnDelete)
 END_MESSAGE_MAP()
 
 CLoadGameDlg::CLoadGameDlg(CWnd* pParent) : CDialog(IDD_LOAD_GAME, pParent) {}
@@ -48,16 +48,13 @@ void CLoadGameDlg::FillList() {
     WCHAR pattern[kSavedGamePathCapacity];
     GetSavedGamesFolder(pattern, kSavedGamePathCapacity);
     const int folderLength = Length(pattern);
-    if (folderLength == 0 || folderLength + 4 >= kSavedGamePathCapacity)
-        return;
+    if (folderLength == 0 || folderLength + 4 >= kSavedGamePathCapacity) return;
     std::copy_n(u"\\*.*", 5, pattern + folderLength);
     WIN32_FIND_DATA entry;
     const HANDLE find = FindFirstFile(pattern, &entry);
-    if (find == INVALID_HANDLE_VALUE)
-        return;
+    if (find == INVALID_HANDLE_VALUE) return;
     do {
-        if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-            continue;
+        if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
         WCHAR* name = entry.cFileName;
         name[std::max(0, Length(name) - kExtensionLength)] = 0;
         WCHAR path[kSavedGamePathCapacity];
@@ -69,12 +66,10 @@ void CLoadGameDlg::FillList() {
 
 BOOL CLoadGameDlg::SelectedPath(WCHAR* path, int* index) {
     *index = int(SendDlgItemMessage(IDC_LIST, LB_GETCURSEL, 0, 0));
-    if (*index == LB_ERR)
-        return FALSE;
+    if (*index == LB_ERR) return FALSE;
     WCHAR text[kSavedGamePathCapacity];
     const LRESULT length = SendDlgItemMessage(IDC_LIST, LB_GETTEXTLEN, WPARAM(*index), 0);
-    if (length < 0 || length >= kSavedGamePathCapacity)
-        return FALSE;
+    if (length < 0 || length >= kSavedGamePathCapacity) return FALSE;
     SendDlgItemMessage(IDC_LIST, LB_GETTEXT, WPARAM(*index), reinterpret_cast<LPARAM>(text));
     return BuildSavedGamePath(text, path, kSavedGamePathCapacity);
 }
@@ -83,8 +78,7 @@ void CLoadGameDlg::OnOK() {
     WCHAR path[kSavedGamePathCapacity];
     int index = 0;
     CGameDlg* game = GetGameWindow();
-    if (SelectedPath(path, &index) && game && game->m_pBoard)
-        game->m_pBoard->LoadFromFile(path);
+    if (SelectedPath(path, &index) && game && game->m_pBoard) game->m_pBoard->LoadFromFile(path);
     CDialog::OnOK();
 }
 
@@ -92,10 +86,8 @@ void CLoadGameDlg::OnDelete() {
     WCHAR path[kSavedGamePathCapacity];
     int index = 0;
     const BOOL built = SelectedPath(path, &index);
-    if (index == LB_ERR)
-        return;
-    if (built)
-        DeleteFile(path);
+    if (index == LB_ERR) return;
+    if (built) DeleteFile(path);
     // The item goes whether or not the file could be deleted.
     SendDlgItemMessage(IDC_LIST, LB_DELETESTRING, WPARAM(index), 0);
 }

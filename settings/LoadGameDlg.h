@@ -4,7 +4,7 @@
 #include "MessageMap.h"
 
 class CLoadGameDlg : public CDialog {
-public:
+  public:
     explicit CLoadGameDlg(CWnd* pParent = nullptr);
     ~CLoadGameDlg() override;
 
@@ -14,7 +14,7 @@ public:
     void OnPaint();
     void OnDelete();
 
-private:
+  private:
     void FillList();
     // The selected item's saved-game path; FALSE when nothing is selected or it cannot be built.
     BOOL SelectedPath(WCHAR* path, int* index);

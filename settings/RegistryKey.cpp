@@ -10,8 +10,7 @@ WCHAR* CopyText(const WCHAR* text) {
     while (*end)
         ++end;
     WCHAR* copy = new (std::nothrow) WCHAR[end - text + 1];
-    if (copy)
-        std::copy(text, end + 1, copy);
+    if (copy) std::copy(text, end + 1, copy);
     return copy;
 }
 
@@ -20,8 +19,7 @@ WCHAR* CopyText(const WCHAR* text) {
 CRegistryKey::CRegistryKey() : m_hKey(nullptr), m_pszSubKey(nullptr) {}
 
 CRegistryKey::~CRegistryKey() {
-    if (m_hKey)
-        Close();
+    if (m_hKey) Close();
 }
 
 BOOL CRegistryKey::Open(HKEY parent, const WCHAR* subKey, BOOL create) {
@@ -34,16 +32,14 @@ BOOL CRegistryKey::Open(HKEY parent, const WCHAR* subKey, BOOL create) {
     } else {
         result = RegOpenKeyEx(parent, subKey, 0, KEY_ALL_ACCESS, &key);
     }
-    if (result != ERROR_SUCCESS)
-        return FALSE;
+    if (result != ERROR_SUCCESS) return FALSE;
     m_hKey = key;
     m_pszSubKey = CopyText(subKey);
     return TRUE;
 }
 
 BOOL CRegistryKey::Close() {
-    if (!m_hKey)
-        return TRUE;
+    if (!m_hKey) return TRUE;
     delete[] m_pszSubKey;
     m_pszSubKey = nullptr;
     const LONG result = RegCloseKey(m_hKey);

@@ -3,7 +3,7 @@
 #include "Registry.h"
 
 class CRegistryKey {
-public:
+  public:
     CRegistryKey();
     virtual ~CRegistryKey();
     CRegistryKey(const CRegistryKey&) = delete;
@@ -19,7 +19,7 @@ public:
     // REG_BINARY. The size the registry reports back stays here.
     virtual BOOL QueryBinaryValue(const WCHAR* name, BYTE* buffer, DWORD size);
 
-private:
+  private:
     HKEY m_hKey;
     WCHAR* m_pszSubKey;
 };

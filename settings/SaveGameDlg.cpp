@@ -14,8 +14,8 @@ namespace {
 
 constexpr UINT IDD_SAVE_GAME = 136;
 constexpr UINT IDC_NAME = 1005;
-constexpr int kNameLimit = 96;     // what the edit takes
-constexpr int kNameCapacity = 96;  // what is read back, terminator included
+constexpr int kNameLimit = 96;    // what the edit takes
+constexpr int kNameCapacity = 96; // what is read back, terminator included
 constexpr int kDefaultNameSize = 32;
 
 const WCHAR* const kFailureText = u"File existing. Please try a new file name!";
@@ -44,9 +44,9 @@ BOOL SaveBoardTo(const WCHAR* path) {
 } // namespace
 
 BEGIN_MESSAGE_MAP(CSaveGameDlg, CDialog)
-    ON_WM_PAINT()
-    ON_EN_SETFOCUS(IDC_NAME, OnNameSetFocus)
-    ON_EN_KILLFOCUS(IDC_NAME, OnNameKillFocus)
+ON_WM_PAINT()
+ON_EN_SETFOCUS(IDC_NAME, OnNameSetFocus)
+ON_EN_KILLFOCUS(IDC_NAME, OnNameKillFocus)
 END_MESSAGE_MAP()
 
 CSaveGameDlg::CSaveGameDlg(CWnd* pParent) : CDialog(IDD_SAVE_GAME, pParent) {}
@@ -67,12 +67,11 @@ BOOL CSaveGameDlg::OnInitDialog() {
 void CSaveGameDlg::OnOK() {
     WCHAR path[kSavedGamePathCapacity];
     GetSavedGamesFolder(path, kSavedGamePathCapacity);
-    if (path[0])
-        CreateDirectory(path, nullptr); // it may exist already
+    if (path[0]) CreateDirectory(path, nullptr); // it may exist already
     WCHAR name[kNameCapacity] = {};
     GetDlgItemText(IDC_NAME, name, kNameCapacity);
-    const BOOL saved = !IsDotName(name) &&
-                       BuildSavedGamePath(name, path, kSavedGamePathCapacity) && SaveBoardTo(path);
+    const BOOL saved = !IsDotName(name) && BuildSavedGamePath(name, path, kSavedGamePathCapacity) &&
+                       SaveBoardTo(path);
     if (saved)
         CDialog::OnOK();
     else
@@ -84,6 +83,10 @@ void CSaveGameDlg::OnPaint() {
     DrawDialogHeader(&dc, u"Save Game", RGB(0, 0, 255));
 }
 
-void CSaveGameDlg::OnNameSetFocus() { ShowInputPanel(this); }
+void CSaveGameDlg::OnNameSetFocus() {
+    ShowInputPanel(this);
+}
 
-void CSaveGameDlg::OnNameKillFocus() { HideInputPanel(this); }
+void CSaveGameDlg::OnNameKillFocus() {
+    HideInputPanel(this);
+}

@@ -5,7 +5,7 @@
 #include "MessageMap.h"
 
 class CSaveGameDlg : public CDialog {
-public:
+  public:
     explicit CSaveGameDlg(CWnd* pParent = nullptr);
     ~CSaveGameDlg() override;
 
@@ -16,6 +16,6 @@ public:
     void OnNameSetFocus();
     void OnNameKillFocus();
 
-private:
+  private:
     DECLARE_MESSAGE_MAP()
 };

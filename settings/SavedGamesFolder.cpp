@@ -19,8 +19,7 @@ int Length(const WCHAR* text) {
 // Appends text at position at when it fits with a terminator; false (buffer untouched) if not.
 bool AppendAt(WCHAR* buffer, int capacity, int at, const WCHAR* text) {
     const int n = Length(text);
-    if (at + n >= capacity)
-        return false;
+    if (at + n >= capacity) return false;
     std::copy(text, text + n + 1, buffer + at);
     return true;
 }
@@ -28,8 +27,7 @@ bool AppendAt(WCHAR* buffer, int capacity, int at, const WCHAR* text) {
 } // namespace
 
 void GetSavedGamesFolder(WCHAR* buffer, int capacity) {
-    if (capacity <= 0)
-        return;
+    if (capacity <= 0) return;
     std::fill(buffer, buffer + capacity, WCHAR(0));
     // A path that filled the buffer may have been cut short: its folder would be the wrong one.
     if (GetModuleFileName(buffer, DWORD(capacity)) >= DWORD(capacity - 1)) {
@@ -37,8 +35,7 @@ void GetSavedGamesFolder(WCHAR* buffer, int capacity) {
         return;
     }
     for (int i = capacity - 1; i >= 0; --i) {
-        if (buffer[i] != u'\\')
-            continue;
+        if (buffer[i] != u'\\') continue;
         std::fill(buffer + i + 1, buffer + capacity, WCHAR(0));
         if (!AppendAt(buffer, capacity, i + 1, kFolderName))
             std::fill(buffer, buffer + capacity, WCHAR(0));
@@ -48,21 +45,18 @@ void GetSavedGamesFolder(WCHAR* buffer, int capacity) {
 
 bool HasPathSeparator(const WCHAR* name) {
     for (; *name; ++name) {
-        if (*name == u'\\' || *name == u'/')
-            return true;
+        if (*name == u'\\' || *name == u'/') return true;
     }
     return false;
 }
 
 BOOL BuildSavedGamePath(const WCHAR* name, WCHAR* path, int capacity) {
-    if (capacity <= 0)
-        return FALSE;
+    if (capacity <= 0) return FALSE;
     GetSavedGamesFolder(path, capacity);
     const int at = Length(path);
     const bool built = at > 0 && !HasPathSeparator(name) && AppendAt(path, capacity, at, u"\\") &&
                        AppendAt(path, capacity, at + 1, name) &&
                        AppendAt(path, capacity, at + 1 + Length(name), kExtension);
-    if (!built)
-        path[0] = 0;
+    if (!built) path[0] = 0;
     return built ? TRUE : FALSE;
 }

@@ -11,12 +11,14 @@ constexpr UINT IDC_HUMAN_FIRST = 1002;
 constexpr UINT IDC_COMPUTER_FIRST = 1004;
 constexpr UINT IDC_SOUND = 1007;
 
-UINT CheckState(int on) { return on ? BST_CHECKED : BST_UNCHECKED; }
+UINT CheckState(int on) {
+    return on ? BST_CHECKED : BST_UNCHECKED;
+}
 
 } // namespace
 
 BEGIN_MESSAGE_MAP(CSettingDlg, CDialog)
-    ON_WM_PAINT()
+ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 CSettingDlg::CSettingDlg(CWnd* pParent)

@@ -4,7 +4,7 @@
 #include "MessageMap.h"
 
 class CSettingDlg : public CDialog {
-public:
+  public:
     explicit CSettingDlg(CWnd* pParent = nullptr);
     ~CSettingDlg() override;
 
@@ -17,6 +17,6 @@ public:
     int m_nPeopleFirst; // nonzero: the human moves first
     int m_nSound;       // nonzero: sounds on
 
-private:
+  private:
     DECLARE_MESSAGE_MAP()
 };

@@ -10,7 +10,9 @@ const WCHAR* const kComputerLevel = u"ComputerLevel";
 const WCHAR* const kSound = u"Sound";
 
 // Each value is the integer's own 4-byte little-endian image.
-BYTE* Bytes(int& value) { return reinterpret_cast<BYTE*>(&value); }
+BYTE* Bytes(int& value) {
+    return reinterpret_cast<BYTE*>(&value);
+}
 
 void WriteAll(CRegistryKey& key, int peopleFirst, int computerLevel, int sound) {
     key.SetBinaryValue(kPeopleFirst, Bytes(peopleFirst), sizeof(int));

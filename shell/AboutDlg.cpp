@@ -15,8 +15,8 @@ constexpr COLORREF kBlue = RGB(0, 0, 255);
 } // namespace
 
 BEGIN_MESSAGE_MAP(CAboutDlg, CDialog)
-    ON_WM_PAINT()
-    ON_WM_CTLCOLOR()
+ON_WM_PAINT()
+ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
 
 CAboutDlg::CAboutDlg(CWnd* pParent) : CDialog(IDD_ABOUT, pParent) {}
@@ -27,8 +27,7 @@ void CAboutDlg::OnPaint() {
     CPaintDC dc(this);
     DrawDialogHeader(&dc, u"About", kBlue);
     // The logo belongs to the game window, which loaded it with its other pictures.
-    if (CGameDlg* game = GetGameWindow())
-        game->DrawBitmap(&dc, IDB_LOGO, 0, 26);
+    if (CGameDlg* game = GetGameWindow()) game->DrawBitmap(&dc, IDB_LOGO, 0, 26);
 }
 
 HBRUSH CAboutDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {

@@ -4,13 +4,13 @@
 #include "MessageMap.h"
 
 class CAboutDlg : public CDialog {
-public:
+  public:
     explicit CAboutDlg(CWnd* pParent = nullptr);
     ~CAboutDlg() override;
 
     void OnPaint();
     HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
 
-private:
+  private:
     DECLARE_MESSAGE_MAP()
 };

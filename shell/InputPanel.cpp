@@ -7,14 +7,17 @@ namespace {
 void SetInputPanelPreference(CWnd* wnd, int preference) {
     SIPINFO info{};
     info.cbSize = sizeof info;
-    if (!SipGetInfo(&info))
-        return; // no panel to move
+    if (!SipGetInfo(&info)) return; // no panel to move
     SipSetInfo(&info);
     SHSipPreference(wnd, preference);
 }
 
 } // namespace
 
-void ShowInputPanel(CWnd* wnd) { SetInputPanelPreference(wnd, SIP_UP); }
+void ShowInputPanel(CWnd* wnd) {
+    SetInputPanelPreference(wnd, SIP_UP);
+}
 
-void HideInputPanel(CWnd* wnd) { SetInputPanelPreference(wnd, SIP_FORCEDOWN); }
+void HideInputPanel(CWnd* wnd) {
+    SetInputPanelPreference(wnd, SIP_FORCEDOWN);
+}

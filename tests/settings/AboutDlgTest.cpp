@@ -14,16 +14,19 @@ namespace {
 constexpr UINT IDB_LOGO = 139;
 
 class AboutDlgTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { SetUiScaleOverride(1); }
     void TearDown() override { SetUiScaleOverride(0); }
 
     TestGameWindow game;
 };
 
-bool IsBlueText(const QColor& c) { return c.blue() > 150 && c.red() < 100 && c.green() < 100; }
+bool IsBlueText(const QColor& c) {
+    return c.blue() > 150 && c.red() < 100 && c.green() < 100;
+}
 bool IsDarkGrey(const QColor& c) {
-    return c.red() < 110 && std::abs(c.red() - c.blue()) < 30 && std::abs(c.green() - c.blue()) < 30;
+    return c.red() < 110 && std::abs(c.red() - c.blue()) < 30 &&
+           std::abs(c.green() - c.blue()) < 30;
 }
 
 TEST_F(AboutDlgTest, ShowsHeaderLogoAndBlueTexts) {

@@ -1,7 +1,7 @@
 // The dialog header drawn into an image: where the title and the rule go, that the title is a
 // bold copy of the DC's font, and that the DC's own font, colour and pen survive.
-#include "CDC.h"
 #include "DialogHeader.h"
+#include "CDC.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@ constexpr QRgb kWhite = 0xFFFFFFFF;
 constexpr QRgb kBlue = 0xFF0000FF;
 
 class DialogHeaderTest : public ::testing::Test {
-protected:
+  protected:
     // Wider than the screen, so that drawing past the screen width would show.
     DialogHeaderTest() : image(300, 40, QImage::Format_RGB32) {
         image.fill(Qt::white);
@@ -60,7 +60,8 @@ TEST_F(DialogHeaderTest, RuleSpansTheScreenWidthOnRow24WhateverTheTitleColour) {
 }
 
 TEST_F(DialogHeaderTest, TitleStaysBetweenX8AndTheScreenEdge) {
-    DrawDialogHeader(&dc, u"WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", RGB(0, 0, 255));
+    DrawDialogHeader(&dc, u"WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW",
+                     RGB(0, 0, 255));
     const QImage img = Finished();
     EXPECT_EQ(CountNonWhite(img, QRect(0, 0, 8, 24)), 0);
     EXPECT_EQ(CountNonWhite(img, QRect(240, 0, 60, 24)), 0);

@@ -33,7 +33,7 @@ QByteArray SavedPositionWithBlackAt(const SavedGamesSandbox& sandbox, int x, int
 }
 
 class LoadGameDlgTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         sandbox.MakeFolder(".");
         sandbox.Write("b.dat", SavedPositionWithBlackAt(sandbox, 2, 3));
@@ -52,8 +52,7 @@ protected:
         QListWidget* list = Control<QListWidget>(dlg, IDC_LIST);
         Seen seen{{}, -1};
         for (int i = 0; list && i < list->count(); ++i) {
-            if (list->item(i)->isSelected())
-                seen.selected = i;
+            if (list->item(i)->isSelected()) seen.selected = i;
             seen.items << list->item(i)->text();
         }
         return seen;
@@ -67,8 +66,7 @@ protected:
     BoardPos OnlyBlackStone() {
         for (int x = 0; x < BOARD_SIZE; ++x) {
             for (int y = 0; y < BOARD_SIZE; ++y) {
-                if (game.Board().GetCell(x, y) == CELL_BLACK)
-                    return {x, y};
+                if (game.Board().GetCell(x, y) == CELL_BLACK) return {x, y};
             }
         }
         return {-1, -1};
@@ -173,9 +171,9 @@ TEST_F(LoadGameDlgTest, GameWindowCommandSetsTheSideFromTheOldHistory) {
     game.Window().m_bGameOver = 1;
     CallWhenModal([] {
         // The command's own Load dialog is now open: press its Load button.
-        for (QPushButton* button : QApplication::activeModalWidget()->findChildren<QPushButton*>()) {
-            if (button->text() == "Load")
-                button->click();
+        for (QPushButton* button :
+             QApplication::activeModalWidget()->findChildren<QPushButton*>()) {
+            if (button->text() == "Load") button->click();
         }
     });
     game.Window().OnLoadGame();

@@ -22,7 +22,9 @@ void CallWhenModalWithin(const std::function<void()>& action, int attemptsLeft) 
 
 } // namespace
 
-void CallWhenModal(const std::function<void()>& action) { CallWhenModalWithin(action, 300); }
+void CallWhenModal(const std::function<void()>& action) {
+    CallWhenModalWithin(action, 300);
+}
 
 int RunModal(CDialog& dlg, const std::function<void()>& whileOpen) {
     CallWhenModal(whileOpen);
@@ -30,8 +32,7 @@ int RunModal(CDialog& dlg, const std::function<void()>& whileOpen) {
     watchdog.setInterval(3000);
     QObject::connect(&watchdog, &QTimer::timeout, [] {
         ADD_FAILURE() << "the dialog was still open";
-        if (QWidget* modal = QApplication::activeModalWidget())
-            modal->close();
+        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
     });
     watchdog.start();
     return dlg.DoModal();
@@ -41,8 +42,7 @@ SeenMessageBox AnswerMessageBox(const std::function<void()>& trigger) {
     SeenMessageBox seen;
     QTimer::singleShot(0, [&seen] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
+        if (!box) return;
         seen = {true, box->text(), box->windowTitle()};
         box->buttons().value(0)->click();
     });
@@ -62,8 +62,7 @@ void Click(CDialog& dlg, UINT id) {
 
 QPushButton* ButtonByText(CDialog& dlg, const QString& text) {
     for (QPushButton* button : dlg.GetWidget()->findChildren<QPushButton*>()) {
-        if (button->text().remove('&') == text)
-            return button;
+        if (button->text().remove('&') == text) return button;
     }
     return nullptr;
 }

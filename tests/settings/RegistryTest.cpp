@@ -21,7 +21,7 @@ struct StoredValue {
 };
 
 class RegistryTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Wipe(); }
     void TearDown() override { Wipe(); }
 
@@ -49,8 +49,7 @@ protected:
         HKEY key = nullptr;
         const bool exists =
             RegOpenKeyEx(HKEY_CURRENT_USER, kKey, 0, KEY_ALL_ACCESS, &key) == ERROR_SUCCESS;
-        if (exists)
-            RegCloseKey(key);
+        if (exists) RegCloseKey(key);
         return exists;
     }
 
@@ -133,7 +132,9 @@ struct OddValueCase {
     Loaded expected;
 };
 
-void PrintTo(const OddValueCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const OddValueCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class OddValueTest : public RegistryTest, public ::testing::WithParamInterface<OddValueCase> {};
 

@@ -1,8 +1,8 @@
 // The Save Game dialog, driven through its real controls: the proposed name, saving, the
 // refusals, and that nothing is written where it must not be.
+#include "SaveGameDlg.h"
 #include "ModalDriver.h"
 #include "PlatformClock.h"
-#include "SaveGameDlg.h"
 #include "SavedGamesSandbox.h"
 #include "TestGameWindow.h"
 
@@ -18,7 +18,7 @@ constexpr UINT IDC_NAME = 1005;
 const QString kFailureText = "File existing. Please try a new file name!";
 
 class SaveGameDlgTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const SYSTEMTIME fixed{2024, 3, 2, 5, 7, 8, 9, 0}; // a Tuesday, 07:08:09 UTC
         SetSystemTimeOverride(&fixed);
@@ -45,8 +45,7 @@ protected:
         const int result = RunModal(dlg, [&] {
             TypeName(dlg, name);
             box = AnswerMessageBox([&] { Click(dlg, IDOK); });
-            if (box.shown)
-                Click(dlg, IDCANCEL); // still open after the message: give up
+            if (box.shown) Click(dlg, IDCANCEL); // still open after the message: give up
         });
         return {result, box};
     }
@@ -77,8 +76,7 @@ TEST_F(SaveGameDlgTest, ProposesTheUtcTimeAndCancelWritesNothing) {
 TEST_F(SaveGameDlgTest, OkSavesTheBoardUnderTheProposedName) {
     CSaveGameDlg dlg;
     SeenMessageBox box;
-    const int result =
-        RunModal(dlg, [&] { box = AnswerMessageBox([&] { Click(dlg, IDOK); }); });
+    const int result = RunModal(dlg, [&] { box = AnswerMessageBox([&] { Click(dlg, IDOK); }); });
     EXPECT_EQ(result, IDOK);
     EXPECT_FALSE(box.shown);
 
@@ -86,7 +84,8 @@ TEST_F(SaveGameDlgTest, OkSavesTheBoardUnderTheProposedName) {
     ASSERT_EQ(saved.size(), SAVED_GAME_BYTES);
     CBoard loaded;
     loaded.Reset();
-    ASSERT_EQ(loaded.LoadFromFile((sandbox.WideGamesFolder() + u"\\2024_03_05_07_08_09.dat").c_str()), 1);
+    ASSERT_EQ(
+        loaded.LoadFromFile((sandbox.WideGamesFolder() + u"\\2024_03_05_07_08_09.dat").c_str()), 1);
     for (int x = 0; x < BOARD_SIZE; ++x) {
         for (int y = 0; y < BOARD_SIZE; ++y)
             EXPECT_EQ(loaded.GetCell(x, y), game.Board().GetCell(x, y)) << x << "," << y;
@@ -121,7 +120,7 @@ TEST_F(SaveGameDlgTest, AcceptedNamesAndTheFilesTheyMake) {
         QString typed;
         QString file;
     } cases[] = {
-        {"", ".dat"},                       // an empty name is a name too
+        {"", ".dat"}, // an empty name is a name too
         {"my game", "my game.dat"},
         {"Partie \u00e9t\u00e9", "Partie \u00e9t\u00e9.dat"},
         {"...x", "...x.dat"},
@@ -139,7 +138,8 @@ TEST_F(SaveGameDlgTest, AcceptedNamesAndTheFilesTheyMake) {
 TEST_F(SaveGameDlgTest, RefusedNamesWriteNothing) {
     sandbox.MakeFolder("sub"); // so that "sub\x" could have gone somewhere
     const QStringList before = sandbox.Tree();
-    for (const char* name : {"a\\b", "sub\\x", "sub/x", "../escape", "..\\escape", "/tmp/abs", ".", ".."}) {
+    for (const char* name :
+         {"a\\b", "sub\\x", "sub/x", "../escape", "..\\escape", "/tmp/abs", ".", ".."}) {
         SCOPED_TRACE(name);
         ExpectRefused(SaveAs(name));
         EXPECT_EQ(sandbox.Tree(), before);
@@ -151,7 +151,8 @@ TEST_F(SaveGameDlgTest, RefusedNamesWriteNothing) {
 TEST(SaveGameLongPathTest, PathsThatDoNotFitAreRefused) {
     SavedGamesSandbox sandbox(200);
     TestGameWindow game;
-    const int longest = 255 - sandbox.GamesFolderLength() - int(std::char_traits<char16_t>::length(u"\\.dat"));
+    const int longest =
+        255 - sandbox.GamesFolderLength() - int(std::char_traits<char16_t>::length(u"\\.dat"));
     ASSERT_GT(longest, 0);
     ASSERT_LT(longest, 95);
 

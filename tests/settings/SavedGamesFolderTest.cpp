@@ -1,7 +1,7 @@
 // Where the saved games folder is for a given program path, and that the answer never runs
 // past the buffer it is given.
-#include "PlatformFile.h"
 #include "SavedGamesFolder.h"
+#include "PlatformFile.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -19,7 +19,7 @@ TEST(SavedGamesFolderTest, BesideTheProgramFileOrEmptyWhenItCannotFit) {
     const FolderCase cases[] = {
         {u"\\opt\\fivora\\Fivora", 256, u"\\opt\\fivora\\GamesSaved"},
         {u"\\Fivora", 256, u"\\GamesSaved"},
-        {u"Fivora", 256, u"Fivora"}, // no folder in the path: left as it is
+        {u"Fivora", 256, u"Fivora"},              // no folder in the path: left as it is
         {u"\\a\\Fivora", 14, u"\\a\\GamesSaved"}, // exactly fits with its terminator
         {u"\\a\\Fivora", 13, u""},                // one short
         {u"\\a\\b", 5, u""},                      // the program path itself was cut short

@@ -11,8 +11,7 @@ namespace {
 std::u16string ToWide(const QString& nativePath) {
     std::u16string wide = nativePath.toStdU16String();
     for (char16_t& c : wide) {
-        if (c == u'/')
-            c = u'\\';
+        if (c == u'/') c = u'\\';
     }
     return wide;
 }
@@ -28,21 +27,26 @@ SavedGamesSandbox::SavedGamesSandbox(int programFolderLength) : m_programFolder(
     SetModuleFileNameOverride(ToWide(m_programFolder + "/Fivora").c_str());
 }
 
-SavedGamesSandbox::~SavedGamesSandbox() { SetModuleFileNameOverride(nullptr); }
+SavedGamesSandbox::~SavedGamesSandbox() {
+    SetModuleFileNameOverride(nullptr);
+}
 
-QString SavedGamesSandbox::GamesFolder() const { return m_programFolder + "/GamesSaved"; }
+QString SavedGamesSandbox::GamesFolder() const {
+    return m_programFolder + "/GamesSaved";
+}
 
 QString SavedGamesSandbox::GameFile(const QString& name) const {
     return GamesFolder() + "/" + name + ".dat";
 }
 
-std::u16string SavedGamesSandbox::WideGamesFolder() const { return ToWide(GamesFolder()); }
+std::u16string SavedGamesSandbox::WideGamesFolder() const {
+    return ToWide(GamesFolder());
+}
 
 void SavedGamesSandbox::Write(const QString& nameInGamesFolder, const QByteArray& bytes) const {
     QDir().mkpath(GamesFolder());
     QFile file(GamesFolder() + "/" + nameInGamesFolder);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(bytes);
+    if (file.open(QIODevice::WriteOnly)) file.write(bytes);
 }
 
 void SavedGamesSandbox::MakeFolder(const QString& nameInGamesFolder) const {
@@ -57,7 +61,8 @@ QByteArray SavedGamesSandbox::Read(const QString& nameInGamesFolder) const {
 QStringList SavedGamesSandbox::Tree() const {
     QStringList entries;
     const QDir root(m_root.path());
-    QDirIterator it(m_root.path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+    QDirIterator it(m_root.path(),
+                    QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
     while (it.hasNext())
         entries << root.relativeFilePath(it.next());

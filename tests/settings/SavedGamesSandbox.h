@@ -8,7 +8,7 @@
 #include <string>
 
 class SavedGamesSandbox {
-public:
+  public:
     // programFolderLength > 0 puts the program into a sub-folder whose path, as the game sees
     // it, is exactly that many characters long (for paths near the 256-character limit).
     explicit SavedGamesSandbox(int programFolderLength = 0);
@@ -16,7 +16,7 @@ public:
     SavedGamesSandbox(const SavedGamesSandbox&) = delete;
     SavedGamesSandbox& operator=(const SavedGamesSandbox&) = delete;
 
-    QString GamesFolder() const; // native path of <program folder>/GamesSaved
+    QString GamesFolder() const;                 // native path of <program folder>/GamesSaved
     QString GameFile(const QString& name) const; // native path of name + ".dat" in it
     // The games folder as the game spells it: '\'-separated UTF-16.
     std::u16string WideGamesFolder() const;
@@ -28,7 +28,7 @@ public:
     // Every file and folder below the sandbox's root, as relative paths, sorted.
     QStringList Tree() const;
 
-private:
+  private:
     QTemporaryDir m_root;
     QString m_programFolder;
 };

@@ -1,7 +1,7 @@
 // The Setting dialog: the values it shows for what it is handed, what it hands back after OK
 // with the user's choices, and that Cancel hands nothing back.
-#include "ModalDriver.h"
 #include "SettingDlg.h"
+#include "ModalDriver.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -35,7 +35,9 @@ struct Shown {
 
 Shown Read(CSettingDlg& dlg) {
     QComboBox* combo = Control<QComboBox>(dlg, IDC_LEVEL);
-    Shown shown{{}, combo->currentIndex(), Control<QRadioButton>(dlg, IDC_HUMAN_FIRST)->isChecked(),
+    Shown shown{{},
+                combo->currentIndex(),
+                Control<QRadioButton>(dlg, IDC_HUMAN_FIRST)->isChecked(),
                 Control<QRadioButton>(dlg, IDC_COMPUTER_FIRST)->isChecked(),
                 Control<QCheckBox>(dlg, IDC_SOUND)->isChecked()};
     for (int i = 0; i < combo->count(); ++i)
@@ -43,7 +45,9 @@ Shown Read(CSettingDlg& dlg) {
     return shown;
 }
 
-Values Fields(const CSettingDlg& dlg) { return {dlg.m_nLevel, dlg.m_nPeopleFirst, dlg.m_nSound}; }
+Values Fields(const CSettingDlg& dlg) {
+    return {dlg.m_nLevel, dlg.m_nPeopleFirst, dlg.m_nSound};
+}
 
 void Hand(CSettingDlg& dlg, const Values& v) {
     dlg.m_nLevel = v.level;
@@ -69,8 +73,7 @@ TEST(SettingDlgTest, ShowsWhatItIsHandedAndOkHandsBackWhatItShows) {
         bool human, sound;
         Values out;
     } cases[] = {
-        {{0, 1, 1}, 0, true, true, {0, 1, 1}},
-        {{2, 0, 1}, 2, false, true, {2, 0, 1}},
+        {{0, 1, 1}, 0, true, true, {0, 1, 1}},      {{2, 0, 1}, 2, false, true, {2, 0, 1}},
         {{1, 5, 0}, 1, true, false, {1, 1, 0}},   // any nonzero first player is the human
         {{7, 1, -4}, -1, true, true, {-1, 1, 1}}, // a level out of range shows none, comes back -1
         {{-1, 0, 0}, -1, false, false, {-1, 0, 0}},

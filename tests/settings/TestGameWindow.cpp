@@ -8,7 +8,9 @@ TestGameWindow::TestGameWindow() : m_window(std::make_unique<CGameDlg>()) {
     AfxGetApp()->m_pMainWnd = m_window.get();
 }
 
-TestGameWindow::~TestGameWindow() { AfxGetApp()->m_pMainWnd = nullptr; }
+TestGameWindow::~TestGameWindow() {
+    AfxGetApp()->m_pMainWnd = nullptr;
+}
 
 void TestGameWindow::Play(std::initializer_list<BoardPos> stones) {
     int side = CELL_BLACK;

@@ -6,7 +6,7 @@
 #include <memory>
 
 class TestGameWindow {
-public:
+  public:
     TestGameWindow();
     ~TestGameWindow();
     TestGameWindow(const TestGameWindow&) = delete;
@@ -17,6 +17,6 @@ public:
     // Plays the stones in order, black first, through the board's history.
     void Play(std::initializer_list<BoardPos> stones);
 
-private:
+  private:
     std::unique_ptr<CGameDlg> m_window;
 };
