@@ -129,6 +129,8 @@ CGameDlg::~CGameDlg() {
     // Normally the exit routine has released all of this; a Cancel ends the run without it.
     delete m_pBoard;
     ReleaseGdiObjects();
+    // The icon serves the window for its whole life, so it goes only with the window object.
+    DeleteObject(m_hIcon);
 }
 
 BOOL CGameDlg::OnInitDialog() {
