@@ -8,13 +8,24 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <algorithm>
 #include <cmath>
+
+namespace {
+
+// Device pixels per logical pixel at scale 1, rounded up to a whole number.
+double SmallestDeviceScale(double ratio) { return std::max(1.0, std::ceil(ratio - 1e-6)); }
+
+} // namespace
 
 DialogWindow::DialogWindow(CDialog& owner, const Options& options, QWidget* parent)
     : QDialog(parent), m_owner(owner), m_client(options.client), m_font(options.font),
       m_resizable(options.resizable), m_closeSendsOk(options.closeSendsOk),
       m_scale(std::max(1, options.scale)) {
+    // Whole device pixels per logical pixel, also where the screen's pixel ratio is fractional.
+    const double ratio = screen() ? screen()->devicePixelRatio() : 1.0;
+    m_scale = std::max(SmallestDeviceScale(ratio), std::round(m_scale * ratio)) / ratio;
     ScaledStyle::Install();
     setSizeGripEnabled(false);
     // The window paints every pixel itself; nothing is erased behind the picture.
@@ -43,7 +54,8 @@ void DialogWindow::FitSize() {
     const QSize logical = LogicalSize();
     const QSize scaled(int(std::lround(logical.width() * m_scale)), int(std::lround(logical.height() * m_scale)));
     if (m_resizable) {
-        setMinimumSize(logical);
+        const double smallest = SmallestDeviceScale(devicePixelRatioF()) / devicePixelRatioF();
+        setMinimumSize(int(std::ceil(logical.width() * smallest)), int(std::ceil(logical.height() * smallest)));
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         resize(scaled);
     } else {
@@ -56,11 +68,11 @@ void DialogWindow::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     if (m_resizable) {
         // The largest scale that fits, in whole device pixels, so every logical pixel stays the
-        // same size on the screen.
+        // same size on the screen. The slack absorbs the window size's rounding.
         const QSize logical = LogicalSize();
-        const double fit = std::min(double(width()) / logical.width(), double(height()) / logical.height());
         const double ratio = devicePixelRatioF();
-        m_scale = std::max(1.0, std::floor(fit * ratio + 1e-6) / ratio);
+        const double fit = std::min(width() * ratio / logical.width(), height() * ratio / logical.height());
+        m_scale = std::max(SmallestDeviceScale(ratio), std::floor(fit + 0.02)) / ratio;
     }
     Relayout();
 }
