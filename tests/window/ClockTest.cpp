@@ -1,0 +1,58 @@
+// The game clock: timer 2 counts seconds only while a game runs, modulo one hour.
+#include "GameWindowTest.h"
+
+#include <QTest>
+
+TEST_F(GameWindowTest, ClockTicksCountOnlyWhileAGameRuns) {
+    enum class State { Welcome, Playing, Over };
+    struct Case {
+        State state;
+        UINT timerId;
+        int before, after;
+    };
+    const Case cases[] = {
+        {State::Playing, 2, 0, 1},   {State::Playing, 2, 3599, 0}, {State::Playing, 1, 5, 5},
+        {State::Playing, 3, 5, 5},   {State::Over, 2, 5, 5},       {State::Welcome, 2, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "state " << int(c.state) << ", timer " << c.timerId << ", from "
+                                        << c.before);
+        Run([&](CGameDlg& dlg) {
+            if (c.state != State::Welcome)
+                Start(dlg);
+            if (c.state == State::Over)
+                dlg.m_bGameOver = 1;
+            dlg.m_nElapsedSeconds = c.before;
+            dlg.OnTimer(c.timerId);
+            EXPECT_EQ(dlg.m_nElapsedSeconds, c.after);
+        });
+    }
+}
+
+TEST_F(GameWindowTest, RealTicksArriveWhileAQuestionIsOpenButNotDuringAResult) {
+    Run([&](CGameDlg& dlg) {
+        Start(dlg);
+        dlg.SetTimer(2, 10); // the game's timer, sped up so the test need not wait seconds
+        Tap(dlg, 7, 7);
+        int ticksDuringQuestion = 0;
+        m_boxes.Answer(QMessageBox::No, [&] {
+            const int before = dlg.m_nElapsedSeconds;
+            QTest::qWait(120);
+            ticksDuringQuestion = dlg.m_nElapsedSeconds - before;
+        });
+        dlg.DispatchCommand(ID_NEW_GAME);
+        EXPECT_GE(ticksDuringQuestion, 3) << "the clock runs on inside the New Game question";
+
+        Place(dlg, CELL_BLACK, {{0, 0}, {0, 1}, {0, 2}, {0, 3}});
+        int ticksDuringResult = -1;
+        m_boxes.Answer(QMessageBox::Ok, [&] {
+            const int before = dlg.m_nElapsedSeconds;
+            QTest::qWait(80);
+            ticksDuringResult = dlg.m_nElapsedSeconds - before;
+        });
+        Tap(dlg, 0, 4);
+        ASSERT_EQ(m_boxes.Seen().size(), 2u);
+        EXPECT_EQ(m_boxes.Seen()[1].text, "Congratulations! You Win!");
+        EXPECT_EQ(ticksDuringResult, 0) << "the game ended before its result was shown";
+    });
+}

@@ -1,0 +1,93 @@
+#include "GameWindowTest.h"
+
+#include "CWinApp.h"
+#include "StoredSettings.h"
+#include "SurfaceProbe.h"
+#include "UiScale.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+const char* const kQuitQuestion = "Are you sure to quit game now?";
+const char* const kNewGameQuestion = "Are you sure to stop the playing game to start a new game?";
+
+namespace {
+
+constexpr int kWatchdogMs = 15000;
+
+} // namespace
+
+void GameWindowTest::SetUp() {
+    StoredSettings::Erase();
+    SetBoardFactoryForTests(nullptr);
+}
+
+void GameWindowTest::TearDown() {
+    SetUiScaleOverride(0);
+    SetBoardFactoryForTests(nullptr);
+}
+
+int GameWindowTest::Run(const std::function<void(CGameDlg&)>& script) {
+    SetUiScaleOverride(m_scale);
+    CGameDlg dlg;
+    AfxGetApp()->m_pMainWnd = &dlg;
+    m_sounds.Watch(&dlg);
+
+    QTimer starter;
+    starter.setInterval(1);
+    QObject::connect(&starter, &QTimer::timeout, [&] {
+        // Up and running: shown, and no box of the init hook still open.
+        if (!IsRunning(dlg) || qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            return;
+        starter.stop();
+        script(dlg);
+        if (IsRunning(dlg))
+            dlg.EndDialog(IDCANCEL);
+    });
+    starter.start();
+
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        ADD_FAILURE() << "the game window was still running";
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->done(0);
+        dlg.EndDialog(IDCANCEL);
+    });
+    watchdog.start(kWatchdogMs);
+
+    const int result = dlg.DoModal();
+    m_sounds.Watch(nullptr);
+    AfxGetApp()->m_pMainWnd = nullptr;
+    return result;
+}
+
+bool GameWindowTest::IsRunning(CGameDlg& dlg) { return dlg.GetWidget() && dlg.GetWidget()->isVisible(); }
+
+QPoint GameWindowTest::CellCentreOf(int x, int y) { return SurfaceProbe::CellCentre(x, y); }
+
+void GameWindowTest::ClickAt(CGameDlg& dlg, QPoint logical) {
+    // The middle of the logical pixel's square on the screen.
+    const QPoint widget = logical * m_scale + QPoint(m_scale / 2, m_scale / 2);
+    QTest::mouseClick(dlg.GetWidget(), Qt::LeftButton, {}, widget);
+}
+
+void GameWindowTest::Place(CGameDlg& dlg, int colour, std::initializer_list<BoardPos> points) {
+    const int side = dlg.m_pBoard->GetSideToMove();
+    for (const BoardPos& point : points)
+        dlg.m_pBoard->PlaceStone(point.x, point.y, colour);
+    dlg.m_pBoard->SetSideToMove(side);
+}
+
+const QImage& GameWindowTest::PaintPending(CGameDlg& dlg) {
+    dlg.GetWidget()->repaint();
+    return dlg.PaintSurface();
+}
+
+const QImage& GameWindowTest::Repaint(CGameDlg& dlg) {
+    dlg.Invalidate(FALSE);
+    return PaintPending(dlg);
+}
+
+void GameWindowTest::Settle() { QCoreApplication::processEvents(); }

@@ -1,0 +1,165 @@
+// Taps on the board: the first tap, the human's stone and the computer's reply, the results.
+#include "GameWindowTest.h"
+#include "SurfaceProbe.h"
+
+#include <QEvent>
+#include <QToolButton>
+
+namespace {
+
+// Records, at every paint of the window, how many stones the board held.
+class PaintWatch : public QObject {
+public:
+    PaintWatch(QWidget* window, const CGameDlg& dlg) : m_dlg(dlg) { window->installEventFilter(this); }
+    std::vector<int> stonesAtPaint;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            stonesAtPaint.push_back(m_dlg.m_pBoard->GetMoveCount());
+        return false;
+    }
+
+private:
+    const CGameDlg& m_dlg;
+};
+
+int ToolButtonCount(CGameDlg& dlg) { return int(dlg.GetWidget()->findChildren<QToolButton*>().size()); }
+
+} // namespace
+
+TEST_F(GameWindowTest, FirstTapBuildsTheCommandBarOnceAndStartsAGameWithoutAStone) {
+    Run([&](CGameDlg& dlg) {
+        EXPECT_EQ(ToolButtonCount(dlg), 0) << "no menu bar or toolbar before the first tap";
+        EXPECT_EQ(dlg.m_bGameOver, 1);
+
+        Tap(dlg, 7, 7); // on a board point: still places nothing
+        EXPECT_EQ(dlg.m_bWelcome, 0);
+        EXPECT_EQ(dlg.m_bGameOver, 0);
+        EXPECT_EQ(dlg.m_pBoard->GetMoveCount(), 0);
+        EXPECT_EQ(dlg.m_pBoard->GetCell(7, 7), CELL_EMPTY);
+        EXPECT_EQ(m_sounds.Ids(), std::vector<UINT>{WAVE_NEW_GAME});
+
+        std::vector<QToolButton*> buttons = dlg.GetCommandBar()->Buttons();
+        ASSERT_EQ(buttons.size(), 5u) << "Main, Action and three tools";
+        EXPECT_EQ(buttons[0]->text(), "Main");
+        EXPECT_EQ(buttons[1]->text(), "Action");
+        EXPECT_EQ(buttons[2]->toolTip(), "New Game");
+
+        Tap(dlg, 0, 0);
+        Tap(dlg, 14, 14);
+        EXPECT_EQ(ToolButtonCount(dlg), 5) << "later taps build nothing more";
+        EXPECT_EQ(dlg.GetCommandBar()->Buttons().size(), 5u);
+    });
+    EXPECT_TRUE(m_boxes.Seen().empty());
+}
+
+TEST_F(GameWindowTest, TapPlacesTheHumansStoneAndTheComputersReplyInOnePaint) {
+    Run([&](CGameDlg& dlg) {
+        Start(dlg);
+        PaintPending(dlg);
+        m_sounds.Forget();
+        PaintWatch watch(dlg.GetWidget(), dlg);
+
+        Tap(dlg, 7, 7);
+        EXPECT_TRUE(watch.stonesAtPaint.empty()) << "nothing is painted inside the tap";
+        EXPECT_EQ(dlg.m_pBoard->GetCell(7, 7), CELL_BLACK);
+        EXPECT_EQ(dlg.m_pBoard->GetMoveCount(), 2) << "the computer answered";
+        EXPECT_EQ(dlg.m_pBoard->GetSideToMove(), CELL_BLACK);
+        EXPECT_EQ(dlg.m_nMoveCount, 1) << "only the human's stones count";
+        ASSERT_EQ(m_sounds.Played().size(), 1u);
+        EXPECT_EQ(m_sounds.Played()[0].waveId, WAVE_CLICK);
+        EXPECT_EQ(m_sounds.Played()[0].stonesOnBoard, 0) << "the click comes before the stone";
+
+        PaintPending(dlg);
+        EXPECT_EQ(watch.stonesAtPaint, std::vector<int>{2}) << "one paint shows both stones";
+
+        Tap(dlg, 3, 3);
+        EXPECT_EQ(dlg.m_nMoveCount, 2);
+        EXPECT_EQ(dlg.m_pBoard->GetMoveCount(), 4);
+    });
+    EXPECT_TRUE(m_boxes.Seen().empty());
+}
+
+TEST_F(GameWindowTest, TapsThatPlaceNothing) {
+    // Outside the grid, on a taken point, and during a finished game nothing changes.
+    Run([&](CGameDlg& dlg) {
+        Start(dlg);
+        Tap(dlg, 7, 7);
+        const int stones = dlg.m_pBoard->GetMoveCount();
+        m_sounds.Forget();
+        for (QPoint pixel : {QPoint(7, 100), QPoint(233, 100), QPoint(100, 7), QPoint(100, 240), CellCentreOf(7, 7)})
+            ClickAt(dlg, pixel);
+        EXPECT_EQ(dlg.m_pBoard->GetMoveCount(), stones);
+        EXPECT_EQ(dlg.m_nMoveCount, 1);
+
+        dlg.m_bGameOver = 1;
+        Tap(dlg, 0, 0);
+        EXPECT_EQ(dlg.m_pBoard->GetMoveCount(), stones);
+        EXPECT_TRUE(m_sounds.Ids().empty());
+    });
+}
+
+TEST_F(GameWindowTest, TapPixelsMapToTheirPoints) {
+    struct Case {
+        QPoint pixel;
+        int x, y;
+    };
+    const Case cases[] = {
+        {{8, 8}, 0, 0}, {{22, 22}, 0, 0}, {{23, 8}, 1, 0}, {{232, 232}, 14, 14}, {{8, 232}, 0, 14}, {{119, 53}, 7, 3},
+    };
+    for (int scale : {1, 2}) {
+        m_scale = scale;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "scale " << scale << ", pixel " << c.pixel.x() << "," << c.pixel.y());
+            Run([&](CGameDlg& dlg) {
+                Start(dlg);
+                ClickAt(dlg, c.pixel);
+                EXPECT_EQ(dlg.m_pBoard->GetCell(c.x, c.y), CELL_BLACK);
+            });
+        }
+    }
+}
+
+TEST_F(GameWindowTest, HumansFiveWinsAndTheComputerDoesNotMove) {
+    Run([&](CGameDlg& dlg) {
+        Start(dlg);
+        Place(dlg, CELL_BLACK, {{3, 7}, {4, 7}, {5, 7}, {6, 7}});
+        Place(dlg, CELL_WHITE, {{3, 8}, {4, 8}, {5, 8}, {12, 12}});
+        dlg.m_nElapsedSeconds = 42;
+        m_boxes.Answer(QMessageBox::Ok, [&] {
+            EXPECT_EQ(dlg.m_bGameOver, 1) << "the game is over while the box is open";
+        });
+
+        Tap(dlg, 7, 7);
+        EXPECT_EQ(m_boxes.Seen(), (std::vector<SeenBox>{{"Congratulations! You Win!", "window_tests"}}))
+            << "the result's caption is the application title";
+        EXPECT_EQ(dlg.m_pBoard->GetMoveCount(), 9) << "no reply after the winning stone";
+        EXPECT_EQ(dlg.m_nMoveCount, 1) << "the winning stone counts";
+        EXPECT_EQ(m_sounds.Ids(), (std::vector<UINT>{WAVE_NEW_GAME, WAVE_CLICK})) << "a win has no sound";
+
+        dlg.OnTimer(2);
+        EXPECT_EQ(dlg.m_nElapsedSeconds, 42) << "the clock stopped";
+        Tap(dlg, 0, 0);
+        EXPECT_EQ(dlg.m_pBoard->GetMoveCount(), 9) << "taps after the end are ignored";
+    });
+}
+
+TEST_F(GameWindowTest, ComputersFiveLoses) {
+    Run([&](CGameDlg& dlg) {
+        Start(dlg);
+        // White has four with one open end at (7, 10); black's stones threaten nothing.
+        Place(dlg, CELL_WHITE, {{3, 10}, {4, 10}, {5, 10}, {6, 10}});
+        Place(dlg, CELL_BLACK, {{2, 10}, {0, 3}, {14, 5}});
+        m_boxes.Answer(QMessageBox::Ok);
+
+        Tap(dlg, 0, 14);
+        EXPECT_EQ(m_boxes.Seen(), (std::vector<SeenBox>{{"Sorry, but You LOSE.", "window_tests"}}));
+        EXPECT_EQ(dlg.m_pBoard->GetCell(7, 10), CELL_WHITE);
+        EXPECT_EQ(dlg.m_bGameOver, 1);
+        int x = -1, y = -1;
+        dlg.m_pBoard->GetLastMove(&x, &y);
+        EXPECT_EQ(QPoint(x, y), QPoint(7, 10));
+        EXPECT_EQ(m_sounds.Ids(), (std::vector<UINT>{WAVE_NEW_GAME, WAVE_CLICK})) << "a loss has no sound";
+    });
+}
