@@ -6,6 +6,7 @@
 #include "DialogUnits.h"
 #include "DialogWindow.h"
 #include "Gdi.h"
+#include "ScaledStyle.h"
 #include "UiScale.h"
 #include "WideText.h"
 
@@ -186,6 +187,7 @@ void CDialog::CreateWindow(const DialogTemplate& dialog) {
     QWidget* owner = m_parentWnd ? m_parentWnd->GetWidget() : nullptr;
     if (const CWinApp* app = AfxGetApp(); !owner && app && app->m_pMainWnd && app->m_pMainWnd != this)
         owner = app->m_pMainWnd->GetWidget();
+    ScaledStyle::Install(); // before the window exists, so it is made with the style it keeps
     m_window = std::make_unique<DialogWindow>(*this, options, owner);
     // Dialogs are white, as on the handheld, where a fresh paint surface matches them.
     const QColor background = game ? QColor(Qt::black) : QColor(Qt::white);

@@ -26,7 +26,6 @@ DialogWindow::DialogWindow(CDialog& owner, const Options& options, QWidget* pare
     // Whole device pixels per logical pixel, also where the screen's pixel ratio is fractional.
     const double ratio = screen() ? screen()->devicePixelRatio() : 1.0;
     m_scale = std::max(SmallestDeviceScale(ratio), std::round(m_scale * ratio)) / ratio;
-    ScaledStyle::Install();
     setSizeGripEnabled(false);
     // The window paints every pixel itself; nothing is erased behind the picture.
     setAttribute(Qt::WA_OpaquePaintEvent);
