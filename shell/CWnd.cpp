@@ -100,8 +100,6 @@ HICON CWnd::SetIcon(HICON icon, BOOL bigIcon) {
     return previous;
 }
 
-HICON CWnd::GetIcon(BOOL bigIcon) const { return m_icons[bigIcon ? 1 : 0]; }
-
 void CWnd::ApplyIcons() {
     if (!m_widget)
         return;

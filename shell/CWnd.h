@@ -46,7 +46,6 @@ public:
     static CWnd* GetDesktopWindow();
 
     HICON SetIcon(HICON icon, BOOL bigIcon); // returns the icon that slot held before
-    HICON GetIcon(BOOL bigIcon) const;
 
     // A message box owned by this window: MB_OK answers IDOK, MB_YESNO answers IDYES or IDNO.
     int MessageBox(const WCHAR* text, const WCHAR* caption = nullptr, UINT type = MB_OK);

@@ -1,10 +1,12 @@
 // The game window on a desktop: its picture shown crisply at the window's scale, taps mapped
 // back to the handheld's pixels, coalesced repaints, and timers that tick through nested loops.
 #include "CPaintDC.h"
+#include "Gdi.h"
 #include "WindowingTestSupport.h"
 
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <gtest/gtest.h>
 #include <optional>
 #include <vector>
@@ -172,6 +174,25 @@ TEST(Windowing, SettingATimerAgainKeepsOneTimer) {
     const int ticks = window.ticks;
     QTest::qWait(40);
     EXPECT_EQ(window.ticks, ticks) << "the window's timers end with it";
+}
+
+TEST(Windowing, IconsAndCentringOnTheScreen) {
+    GameLikeWindow window;
+    HICON icon = LoadIcon(128);
+    ASSERT_NE(icon, nullptr);
+    RunModal(window, [&] {
+        EXPECT_EQ(window.SendMessage(WM_SETICON, ICON_BIG, LPARAM(icon)), 0) << "no icon before";
+        EXPECT_EQ(window.SetIcon(icon, FALSE), nullptr);
+        EXPECT_EQ(window.SetIcon(icon, TRUE), icon) << "gives back the one it replaces";
+        EXPECT_FALSE(window.GetWidget()->windowIcon().isNull());
+
+        window.CenterWindow(CWnd::GetDesktopWindow());
+        const QRect screen = window.GetWidget()->screen()->availableGeometry();
+        const QPoint offset = window.GetWidget()->frameGeometry().center() - screen.center();
+        EXPECT_LE(offset.manhattanLength(), 2);
+        window.EndDialog(IDOK);
+    });
+    DeleteObject(icon);
 }
 
 TEST(Windowing, ScaleFollowsTheOverride) {
