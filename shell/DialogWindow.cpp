@@ -40,6 +40,8 @@ void DialogWindow::Place(QWidget* widget, const QRect& logical, std::function<vo
 }
 
 void DialogWindow::SetBottomRows(int buttonRowHeight, int commandBarHeight) {
+    if (buttonRowHeight == m_buttonRowHeight && commandBarHeight == m_commandBarHeight)
+        return;
     m_buttonRowHeight = buttonRowHeight;
     m_commandBarHeight = commandBarHeight;
     FitSize();
@@ -56,7 +58,10 @@ void DialogWindow::FitSize() {
         const double smallest = SmallestDeviceScale(devicePixelRatioF()) / devicePixelRatioF();
         setMinimumSize(int(std::ceil(logical.width() * smallest)), int(std::ceil(logical.height() * smallest)));
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        resize(scaled);
+        if (isVisible())
+            FitScaleToSize(); // the user's size stays
+        else
+            resize(scaled);
     } else {
         setFixedSize(scaled);
     }
@@ -65,15 +70,18 @@ void DialogWindow::FitSize() {
 
 void DialogWindow::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
-    if (m_resizable) {
-        // The largest scale that fits, in whole device pixels, so every logical pixel stays the
-        // same size on the screen. The slack absorbs the window size's rounding.
-        const QSize logical = LogicalSize();
-        const double ratio = devicePixelRatioF();
-        const double fit = std::min(width() * ratio / logical.width(), height() * ratio / logical.height());
-        m_scale = std::max(SmallestDeviceScale(ratio), std::floor(fit + 0.02)) / ratio;
-    }
+    if (m_resizable)
+        FitScaleToSize();
     Relayout();
+}
+
+void DialogWindow::FitScaleToSize() {
+    // The largest scale that fits, in whole device pixels, so every logical pixel stays the
+    // same size on the screen. The slack absorbs the window size's rounding.
+    const QSize logical = LogicalSize();
+    const double ratio = devicePixelRatioF();
+    const double fit = std::min(width() * ratio / logical.width(), height() * ratio / logical.height());
+    m_scale = std::max(SmallestDeviceScale(ratio), std::floor(fit + 0.02)) / ratio;
 }
 
 void DialogWindow::Relayout() {

@@ -54,6 +54,7 @@ private:
 
     QSize LogicalSize() const;
     void FitSize();
+    void FitScaleToSize();
     void Relayout();
     QRect ToWidget(const QRect& logical) const;
     bool ClickDefaultButton();

@@ -111,6 +111,18 @@ INSTANTIATE_TEST_SUITE_P(
                     TapCase{{1000, 1000}, {140 + 3 * 232 + 2, 53 + 3 * 8}, CPoint(232, 8)},
                     TapCase{{1000, 1000}, {139, 100}, std::nullopt}));
 
+TEST(Windowing, ResizedWindowKeepsItsSizeWhenTheCommandBarIsBuilt) {
+    ScaleOverride scale(2);
+    GameLikeWindow window;
+    RunModal(window, [&] {
+        window.GetWidget()->resize(1000, 1000);
+        CCommandBar* bar = window.GetCommandBar();
+        EXPECT_EQ(window.GetWidget()->size(), QSize(1000, 1000));
+        EXPECT_EQ(bar->GetWidget()->geometry(), QRect(140, 53 + 3 * 272, 3 * 240, 3 * 26)) << "under the picture, at scale 3";
+        window.EndDialog(IDOK);
+    });
+}
+
 TEST(Windowing, InvalidateRequestsCoalesceIntoOnePaintAfterTheHandler) {
     ScaleOverride scale(1);
     GameLikeWindow window;
