@@ -13,8 +13,7 @@
 int MessageBoxRunner::Run(QWidget* owner, const WCHAR* text, const WCHAR* caption, UINT type) {
     QMessageBox box(owner);
     // The owner's text size; its scale reaches the box's style through the parent.
-    if (owner)
-        box.setFont(owner->font());
+    if (owner) box.setFont(owner->font());
     box.setWindowTitle(WideText::ToQString(caption));
     box.setText(WideText::ToQString(text));
     box.setTextFormat(Qt::PlainText);

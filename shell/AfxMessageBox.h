@@ -6,7 +6,7 @@
 class QWidget;
 
 class MessageBoxRunner {
-public:
+  public:
     static int Run(QWidget* owner, const WCHAR* text, const WCHAR* caption, UINT type);
 };
 

@@ -3,13 +3,13 @@
 #include "MessageMap.h"
 
 class CCmdTarget {
-public:
+  public:
     CCmdTarget() = default;
     virtual ~CCmdTarget() = default;
     CCmdTarget(const CCmdTarget&) = delete;
     CCmdTarget& operator=(const CCmdTarget&) = delete;
 
-protected:
+  protected:
     // The root table binds nothing.
     static const MessageMap* GetThisMessageMap();
     virtual const MessageMap* GetMessageMap() const;

@@ -21,7 +21,9 @@ constexpr int kWordsPerMenuButton = 7; // image, command, state, style, text id,
 constexpr int kMenuTextPadding = 12;
 constexpr int kToolbarGap = 4;
 
-int Scaled(double value, double scale) { return int(std::lround(value * scale)); }
+int Scaled(double value, double scale) {
+    return int(std::lround(value * scale));
+}
 
 QImage TransparentKey(const QImage& image) {
     QImage result = image.convertToFormat(QImage::Format_ARGB32);
@@ -31,7 +33,8 @@ QImage TransparentKey(const QImage& image) {
 
 } // namespace
 
-CCommandBar::CCommandBar(CWnd& owner, QWidget* window) : m_owner(owner), m_bar(new QWidget(window)) {
+CCommandBar::CCommandBar(CWnd& owner, QWidget* window)
+    : m_owner(owner), m_bar(new QWidget(window)) {
     m_bar->setAutoFillBackground(true);
     m_bar->setBackgroundRole(QPalette::Button);
     m_bar->show();
@@ -45,17 +48,14 @@ CCommandBar::~CCommandBar() {
 
 BOOL CCommandBar::InsertMenuBar(UINT menuBarId) {
     const RawDataTemplate* data = FindRawData(menuBarId);
-    if (!data || data->wordCount < 2 || !m_menuButtons.empty())
-        return FALSE;
+    if (!data || data->wordCount < 2 || !m_menuButtons.empty()) return FALSE;
     const MenuTemplate* menuTemplate = FindMenuTemplate(data->words[0]);
     const int count = data->words[1];
-    if (!menuTemplate || data->wordCount < 2 + count * kWordsPerMenuButton)
-        return FALSE;
+    if (!menuTemplate || data->wordCount < 2 + count * kWordsPerMenuButton) return FALSE;
     for (int i = 0; i < count; ++i) {
         const WORD* button = data->words + 2 + i * kWordsPerMenuButton;
         const int submenu = button[6];
-        if (submenu >= menuTemplate->popupCount)
-            return FALSE;
+        if (submenu >= menuTemplate->popupCount) return FALSE;
         const MenuPopupTemplate& popup = menuTemplate->popups[submenu];
         const WCHAR* text = FindString(button[4]);
         auto* menu = new QMenu;
@@ -67,10 +67,11 @@ BOOL CCommandBar::InsertMenuBar(UINT menuBarId) {
                 continue;
             }
             const UINT id = entry.id;
-            QObject::connect(menu->addAction(WideText::ToQString(entry.text)), &QAction::triggered, m_bar,
-                             [this, id] { SendCommand(id); });
+            QObject::connect(menu->addAction(WideText::ToQString(entry.text)), &QAction::triggered,
+                             m_bar, [this, id] { SendCommand(id); });
         }
-        AddMenuButton(WideText::ToQString(text ? text : popup.text), menu, (button[2] & kStateEnabled) != 0);
+        AddMenuButton(WideText::ToQString(text ? text : popup.text), menu,
+                      (button[2] & kStateEnabled) != 0);
     }
     Relayout();
     return TRUE;
@@ -82,7 +83,8 @@ QToolButton* CCommandBar::AddMenuButton(const QString& text, QMenu* menu, bool e
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
     button->setEnabled(enabled);
-    QObject::connect(button, &QToolButton::clicked, m_bar, [this, button, menu] { ShowMenu(button, menu); });
+    QObject::connect(button, &QToolButton::clicked, m_bar,
+                     [this, button, menu] { ShowMenu(button, menu); });
     button->show();
     m_menuButtons.push_back(button);
     return button;
@@ -98,8 +100,7 @@ void CCommandBar::ShowMenu(QToolButton* button, QMenu* menu) {
 BOOL CCommandBar::LoadToolBar(UINT toolbarId) {
     const ToolbarTemplate* toolbar = FindToolbarTemplate(toolbarId);
     HBITMAP bitmap = toolbar ? LoadBitmap(toolbarId) : nullptr;
-    if (!bitmap)
-        return FALSE;
+    if (!bitmap) return FALSE;
     const QImage strip = TransparentKey(bitmap->image);
     DeleteObject(bitmap);
     for (int i = 0; i < toolbar->commandCount; ++i) {
@@ -109,8 +110,8 @@ BOOL CCommandBar::LoadToolBar(UINT toolbarId) {
         button->setFocusPolicy(Qt::NoFocus);
         QObject::connect(button, &QToolButton::clicked, m_bar, [this, id] { SendCommand(id); });
         button->show();
-        m_toolButtons.push_back(
-            {button, strip.copy(i * toolbar->imageWidth, 0, toolbar->imageWidth, toolbar->imageHeight)});
+        m_toolButtons.push_back({button, strip.copy(i * toolbar->imageWidth, 0, toolbar->imageWidth,
+                                                    toolbar->imageHeight)});
     }
     ApplyToolTips();
     Relayout();
@@ -124,8 +125,7 @@ void CCommandBar::SetSizes(CSize button, CSize image) {
 }
 
 LRESULT CCommandBar::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message != TB_SETTOOLTIPS || !lParam)
-        return FALSE;
+    if (message != TB_SETTOOLTIPS || !lParam) return FALSE;
     const auto* texts = reinterpret_cast<const WCHAR* const*>(lParam);
     m_toolTips.clear();
     for (WPARAM i = 0; i < wParam; ++i)
@@ -148,7 +148,8 @@ void CCommandBar::SetScale(double scale) {
 
 void CCommandBar::SendCommand(UINT id) {
     // Like a posted command: the menu has closed, the click has finished.
-    QMetaObject::invokeMethod(m_bar, [this, id] { m_owner.DispatchCommand(id); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        m_bar, [this, id] { m_owner.DispatchCommand(id); }, Qt::QueuedConnection);
 }
 
 void CCommandBar::ApplyToolTips() {
@@ -157,22 +158,22 @@ void CCommandBar::ApplyToolTips() {
 }
 
 void CCommandBar::Relayout() {
-    if (!m_bar)
-        return;
+    if (!m_bar) return;
     const int barHeight = m_bar->height();
     int x = 0;
     const QFontMetrics metrics(m_bar->font());
     for (QToolButton* button : m_menuButtons) {
-        const int width = metrics.horizontalAdvance(button->text()) + Scaled(kMenuTextPadding, m_scale);
+        const int width =
+            metrics.horizontalAdvance(button->text()) + Scaled(kMenuTextPadding, m_scale);
         button->setGeometry(x, 0, width, barHeight);
         x += width;
     }
-    if (!m_menuButtons.empty())
-        x += Scaled(kToolbarGap, m_scale);
+    if (!m_menuButtons.empty()) x += Scaled(kToolbarGap, m_scale);
 
     const double ratio = m_bar->devicePixelRatioF();
     const QSize icon(Scaled(m_imageSize.cx, m_scale), Scaled(m_imageSize.cy, m_scale));
-    const QSize device(Scaled(m_imageSize.cx, m_scale * ratio), Scaled(m_imageSize.cy, m_scale * ratio));
+    const QSize device(Scaled(m_imageSize.cx, m_scale * ratio),
+                       Scaled(m_imageSize.cy, m_scale * ratio));
     const int width = Scaled(m_buttonSize.cx, m_scale);
     const int height = Scaled(m_buttonSize.cy, m_scale);
     for (const ToolButton& tool : m_toolButtons) {
@@ -184,7 +185,8 @@ void CCommandBar::Relayout() {
             painter.setCompositionMode(QPainter::CompositionMode_Source);
             painter.drawImage(0, 0, tool.image);
         }
-        QPixmap pixmap = QPixmap::fromImage(slot.scaled(device, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        QPixmap pixmap =
+            QPixmap::fromImage(slot.scaled(device, Qt::IgnoreAspectRatio, Qt::FastTransformation));
         pixmap.setDevicePixelRatio(ratio);
         tool.button->setIcon(QIcon(pixmap));
         tool.button->setIconSize(icon);

@@ -8,8 +8,8 @@
 #include <QFont>
 #include <QImage>
 #include <QPointer>
-#include <QWidget>
 #include <QString>
+#include <QWidget>
 #include <vector>
 
 class CWnd;
@@ -17,7 +17,7 @@ class QMenu;
 class QToolButton;
 
 class CCommandBar {
-public:
+  public:
     CCommandBar(CWnd& owner, QWidget* window);
     ~CCommandBar();
     CCommandBar(const CCommandBar&) = delete;
@@ -40,7 +40,7 @@ public:
     // Layer internals: the window's scale changed.
     void SetScale(double scale);
 
-private:
+  private:
     struct ToolButton {
         QToolButton* button;
         QImage image; // logical pixels, key colour already transparent

@@ -15,7 +15,7 @@ class DialogUnits;
 class DialogWindow;
 
 class CDialog : public CWnd {
-public:
+  public:
     explicit CDialog(UINT templateId, CWnd* parent = nullptr);
     ~CDialog() override;
 
@@ -45,7 +45,7 @@ public:
     // Layer internals: the window runs the paint that Invalidate asked for.
     void RunPendingPaint();
 
-private:
+  private:
     struct Item {
         std::unique_ptr<CWnd> wnd;
         DWORD style;

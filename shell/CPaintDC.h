@@ -6,10 +6,10 @@
 class CWnd;
 
 class CPaintDC : public CDC {
-public:
+  public:
     explicit CPaintDC(CWnd* wnd);
     ~CPaintDC() override; // ends painting
 
-private:
+  private:
     CWnd* m_wnd;
 };

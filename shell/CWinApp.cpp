@@ -12,11 +12,9 @@ std::u16string ProgramTitle() {
     GetModuleFileName(path, MAX_PATH);
     std::u16string name(path);
     const size_t slash = name.find_last_of(u"\\/");
-    if (slash != std::u16string::npos)
-        name.erase(0, slash + 1);
+    if (slash != std::u16string::npos) name.erase(0, slash + 1);
     const size_t dot = name.find_last_of(u'.');
-    if (dot != std::u16string::npos && dot > 0)
-        name.erase(dot);
+    if (dot != std::u16string::npos && dot > 0) name.erase(dot);
     return name;
 }
 
@@ -34,20 +32,22 @@ CWinApp::CWinApp(const WCHAR* appName) {
 }
 
 CWinApp::~CWinApp() {
-    if (g_app == this)
-        g_app = nullptr;
+    if (g_app == this) g_app = nullptr;
 }
 
-BOOL CWinApp::InitInstance() { return TRUE; }
+BOOL CWinApp::InitInstance() {
+    return TRUE;
+}
 
 void CWinApp::InitAppName() {
-    if (m_pszAppName)
-        return;
+    if (m_pszAppName) return;
     m_appName = ProgramTitle();
     m_pszAppName = m_appName.c_str();
 }
 
-CWinApp* AfxGetApp() { return g_app; }
+CWinApp* AfxGetApp() {
+    return g_app;
+}
 
 const WCHAR* AfxGetAppName() {
     if (g_app) {

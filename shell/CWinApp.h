@@ -7,7 +7,7 @@
 class CWnd;
 
 class CWinApp : public CCmdTarget {
-public:
+  public:
     // Without a name the application title is the program file's name without its extension.
     explicit CWinApp(const WCHAR* appName = nullptr);
     ~CWinApp() override;
@@ -22,7 +22,7 @@ public:
     CWnd* m_pMainWnd = nullptr;
     const WCHAR* m_pszAppName = nullptr;
 
-private:
+  private:
     std::u16string m_appName;
 
     DECLARE_MESSAGE_MAP()

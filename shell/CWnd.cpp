@@ -15,7 +15,8 @@ namespace {
 constexpr UINT kMinimumTimerPeriodMs = 10;
 
 QRect ScreenArea(const QWidget* near) {
-    const QScreen* screen = near && near->screen() ? near->screen() : QGuiApplication::primaryScreen();
+    const QScreen* screen =
+        near && near->screen() ? near->screen() : QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : QRect(0, 0, 640, 480);
 }
 
@@ -25,26 +26,32 @@ CWnd::CWnd() = default;
 
 CWnd::~CWnd() = default;
 
-CWnd* CWnd::GetDlgItem(UINT) const { return nullptr; }
+CWnd* CWnd::GetDlgItem(UINT) const {
+    return nullptr;
+}
 
-void CWnd::SetWindowText(const WCHAR* text) { ControlAdapter::SetText(m_widget, WideText::ToQString(text)); }
+void CWnd::SetWindowText(const WCHAR* text) {
+    ControlAdapter::SetText(m_widget, WideText::ToQString(text));
+}
 
 int CWnd::GetWindowText(WCHAR* buffer, int maxCount) const {
     return WideText::CopyTo(ControlAdapter::Text(m_widget), buffer, maxCount);
 }
 
-int CWnd::GetWindowTextLength() const { return int(ControlAdapter::Text(m_widget).size()); }
+int CWnd::GetWindowTextLength() const {
+    return int(ControlAdapter::Text(m_widget).size());
+}
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_SETICON)
-        return reinterpret_cast<LRESULT>(SetIcon(reinterpret_cast<HICON>(lParam), wParam == ICON_BIG));
+        return reinterpret_cast<LRESULT>(
+            SetIcon(reinterpret_cast<HICON>(lParam), wParam == ICON_BIG));
     return ControlAdapter::Send(m_widget, message, wParam, lParam);
 }
 
 void CWnd::Invalidate(BOOL) {
     m_paintPending = true;
-    if (m_widget)
-        m_widget->update();
+    if (m_widget) m_widget->update();
 }
 
 bool CWnd::TakePaintRequest() {
@@ -54,8 +61,7 @@ bool CWnd::TakePaintRequest() {
 }
 
 UINT CWnd::SetTimer(UINT id, UINT elapseMs) {
-    if (!m_widget)
-        return 0;
+    if (!m_widget) return 0;
     std::unique_ptr<QTimer>& timer = m_timers[id];
     if (!timer) {
         timer = std::make_unique<QTimer>();
@@ -65,11 +71,12 @@ UINT CWnd::SetTimer(UINT id, UINT elapseMs) {
     return id;
 }
 
-BOOL CWnd::KillTimer(UINT id) { return m_timers.erase(id) ? TRUE : FALSE; }
+BOOL CWnd::KillTimer(UINT id) {
+    return m_timers.erase(id) ? TRUE : FALSE;
+}
 
 void CWnd::CenterWindow(CWnd* alternateOwner) {
-    if (!m_widget)
-        return;
+    if (!m_widget) return;
     const QWidget* owner = nullptr;
     if (alternateOwner)
         owner = alternateOwner->GetWidget();
@@ -82,8 +89,10 @@ void CWnd::CenterWindow(CWnd* alternateOwner) {
     frame.moveCenter(area.center());
     // Keep the whole window, caption included, on the screen.
     const QRect screen = ScreenArea(m_widget);
-    frame.moveLeft(std::max(screen.left(), std::min(frame.left(), screen.right() - frame.width() + 1)));
-    frame.moveTop(std::max(screen.top(), std::min(frame.top(), screen.bottom() - frame.height() + 1)));
+    frame.moveLeft(
+        std::max(screen.left(), std::min(frame.left(), screen.right() - frame.width() + 1)));
+    frame.moveTop(
+        std::max(screen.top(), std::min(frame.top(), screen.bottom() - frame.height() + 1)));
     m_widget->move(frame.topLeft());
 }
 
@@ -101,8 +110,7 @@ HICON CWnd::SetIcon(HICON icon, BOOL bigIcon) {
 }
 
 void CWnd::ApplyIcons() {
-    if (!m_widget)
-        return;
+    if (!m_widget) return;
     // Qt keeps one icon with every size; the big one gives it, else the small one.
     const HICON icon = m_icons[1] ? m_icons[1] : m_icons[0];
     m_widget->setWindowIcon(icon ? icon->icon : QIcon());
@@ -113,16 +121,16 @@ int CWnd::MessageBox(const WCHAR* text, const WCHAR* caption, UINT type) {
 }
 
 void CWnd::SetFocus() {
-    if (m_widget)
-        m_widget->setFocus(Qt::OtherFocusReason);
+    if (m_widget) m_widget->setFocus(Qt::OtherFocusReason);
 }
 
 void CWnd::GetClientRect(RECT* rect) const {
-    if (rect)
-        *rect = RECT{0, 0, m_surface.width(), m_surface.height()};
+    if (rect) *rect = RECT{0, 0, m_surface.width(), m_surface.height()};
 }
 
-HBRUSH CWnd::OnCtlColor(CDC*, CWnd*, UINT) { return static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)); }
+HBRUSH CWnd::OnCtlColor(CDC*, CWnd*, UINT) {
+    return static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+}
 
 void CWnd::OnLButtonDown(UINT, CPoint) {}
 
@@ -130,8 +138,7 @@ void CWnd::OnTimer(UINT) {}
 
 bool CWnd::Dispatch(MessageKind kind, UINT id, MessageArgs& args) {
     const MessageMapEntry* entry = FindMessageEntry(GetMessageMap(), kind, id);
-    if (!entry)
-        return false;
+    if (!entry) return false;
     entry->thunk(this, args);
     return true;
 }
@@ -146,8 +153,7 @@ HBRUSH CWnd::DispatchCtlColor(CDC* dc, CWnd* control, UINT ctlColor) {
     args.dc = dc;
     args.control = control;
     args.ctlColor = ctlColor;
-    if (!Dispatch(MessageKind::CtlColor, 0, args))
-        return OnCtlColor(dc, control, ctlColor);
+    if (!Dispatch(MessageKind::CtlColor, 0, args)) return OnCtlColor(dc, control, ctlColor);
     return args.brush;
 }
 
@@ -155,15 +161,13 @@ void CWnd::DispatchLButtonDown(UINT flags, CPoint point) {
     MessageArgs args;
     args.flags = flags;
     args.point = point;
-    if (!Dispatch(MessageKind::LButtonDown, 0, args))
-        OnLButtonDown(flags, point);
+    if (!Dispatch(MessageKind::LButtonDown, 0, args)) OnLButtonDown(flags, point);
 }
 
 void CWnd::DispatchTimer(UINT id) {
     MessageArgs args;
     args.timerId = id;
-    if (!Dispatch(MessageKind::Timer, 0, args))
-        OnTimer(id);
+    if (!Dispatch(MessageKind::Timer, 0, args)) OnTimer(id);
 }
 
 bool CWnd::DispatchCommand(UINT id) {

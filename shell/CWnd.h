@@ -15,7 +15,7 @@
 class QTimer;
 
 class CWnd : public CCmdTarget {
-public:
+  public:
     CWnd();
     ~CWnd() override;
 
@@ -72,12 +72,12 @@ public:
     void DispatchEditFocus(UINT controlId, bool gained);
     void AttachControl(QWidget* widget, UINT id, CWnd* parent);
 
-protected:
+  protected:
     // The window now exists as widget (nullptr: it is gone, and its timers with it).
     void AttachWindow(QWidget* widget, const QSize& surfaceSize, const QColor& background);
     bool TakePaintRequest();
 
-private:
+  private:
     bool Dispatch(MessageKind kind, UINT id, MessageArgs& args);
     void ApplyIcons();
 

@@ -24,31 +24,25 @@ bool SortsBefore(const QString& a, const QString& b) {
     return folded != 0 ? folded < 0 : a.compare(b, Qt::CaseSensitive) < 0;
 }
 
-bool IsIndex(WPARAM index, int count) { return index < WPARAM(count); }
+bool IsIndex(WPARAM index, int count) {
+    return index < WPARAM(count);
+}
 
 } // namespace
 
 QString ControlAdapter::Text(const QWidget* control) {
-    if (!control)
-        return {};
-    if (control->isWindow())
-        return control->windowTitle();
-    if (auto* label = qobject_cast<const QLabel*>(control))
-        return label->text();
-    if (auto* button = qobject_cast<const QAbstractButton*>(control))
-        return button->text();
-    if (auto* group = qobject_cast<const QGroupBox*>(control))
-        return group->title();
-    if (auto* edit = qobject_cast<const QLineEdit*>(control))
-        return edit->text();
-    if (auto* combo = qobject_cast<const QComboBox*>(control))
-        return combo->currentText();
+    if (!control) return {};
+    if (control->isWindow()) return control->windowTitle();
+    if (auto* label = qobject_cast<const QLabel*>(control)) return label->text();
+    if (auto* button = qobject_cast<const QAbstractButton*>(control)) return button->text();
+    if (auto* group = qobject_cast<const QGroupBox*>(control)) return group->title();
+    if (auto* edit = qobject_cast<const QLineEdit*>(control)) return edit->text();
+    if (auto* combo = qobject_cast<const QComboBox*>(control)) return combo->currentText();
     return {};
 }
 
 void ControlAdapter::SetText(QWidget* control, const QString& text) {
-    if (!control)
-        return;
+    if (!control) return;
     if (control->isWindow())
         control->setWindowTitle(text);
     else if (auto* label = qobject_cast<QLabel*>(control))
@@ -66,32 +60,33 @@ LRESULT ControlAdapter::Send(QWidget* control, UINT message, WPARAM wParam, LPAR
         return SendToListBox(list, message, wParam, lParam);
     if (auto* combo = qobject_cast<QComboBox*>(control))
         return SendToComboBox(combo, message, wParam, lParam);
-    if (auto* edit = qobject_cast<QLineEdit*>(control))
-        return SendToEdit(edit, message, wParam);
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) return SendToEdit(edit, message, wParam);
     if (auto* button = qobject_cast<QAbstractButton*>(control))
         return SendToButton(button, message, wParam);
     return 0;
 }
 
-void ControlAdapter::SetSorted(QListWidget* list, bool sorted) { list->setProperty(kSortedProperty, sorted); }
+void ControlAdapter::SetSorted(QListWidget* list, bool sorted) {
+    list->setProperty(kSortedProperty, sorted);
+}
 
-LRESULT ControlAdapter::SendToListBox(QListWidget* list, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT ControlAdapter::SendToListBox(QListWidget* list, UINT message, WPARAM wParam,
+                                      LPARAM lParam) {
     const int count = list->count();
     switch (message) {
     case LB_ADDSTRING: {
         const QString text = WideText::ToQString(reinterpret_cast<const WCHAR*>(lParam));
-        const int row = list->property(kSortedProperty).toBool() ? SortedInsertRow(list, text) : count;
+        const int row =
+            list->property(kSortedProperty).toBool() ? SortedInsertRow(list, text) : count;
         list->insertItem(row, text);
         return row;
     }
     case LB_DELETESTRING: {
-        if (!IsIndex(wParam, count))
-            return LB_ERR;
+        if (!IsIndex(wParam, count)) return LB_ERR;
         const int row = int(wParam);
         const bool wasSelected = list->item(row)->isSelected();
         delete list->takeItem(row);
-        if (wasSelected)
-            SelectRow(list, -1);
+        if (wasSelected) SelectRow(list, -1);
         return list->count();
     }
     case LB_RESETCONTENT:
@@ -110,8 +105,7 @@ LRESULT ControlAdapter::SendToListBox(QListWidget* list, UINT message, WPARAM wP
     }
     case LB_GETTEXT:
     case LB_GETTEXTLEN: {
-        if (!IsIndex(wParam, count))
-            return LB_ERR;
+        if (!IsIndex(wParam, count)) return LB_ERR;
         const QString text = list->item(int(wParam))->text();
         if (message == LB_GETTEXT) // the caller's buffer holds LB_GETTEXTLEN + 1 characters
             WideText::CopyTo(text, reinterpret_cast<WCHAR*>(lParam), int(text.size()) + 1);
@@ -124,7 +118,8 @@ LRESULT ControlAdapter::SendToListBox(QListWidget* list, UINT message, WPARAM wP
     }
 }
 
-LRESULT ControlAdapter::SendToComboBox(QComboBox* combo, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT ControlAdapter::SendToComboBox(QComboBox* combo, UINT message, WPARAM wParam,
+                                       LPARAM lParam) {
     switch (message) {
     case CB_ADDSTRING: {
         // A drop-down list gains no selection from being filled.
@@ -151,7 +146,8 @@ LRESULT ControlAdapter::SendToComboBox(QComboBox* combo, UINT message, WPARAM wP
 
 LRESULT ControlAdapter::SendToEdit(QLineEdit* edit, UINT message, WPARAM wParam) {
     if (message == EM_LIMITTEXT)
-        edit->setMaxLength(wParam == 0 || wParam > WPARAM(kMaxEditLength) ? kMaxEditLength : int(wParam));
+        edit->setMaxLength(wParam == 0 || wParam > WPARAM(kMaxEditLength) ? kMaxEditLength
+                                                                          : int(wParam));
     return 0;
 }
 
@@ -163,11 +159,9 @@ LRESULT ControlAdapter::SendToButton(QAbstractButton* button, UINT message, WPAR
         // An exclusive group refuses to clear its checked button; step outside it for a moment.
         QButtonGroup* group = button->group();
         const bool exclusive = group && group->exclusive();
-        if (exclusive)
-            group->setExclusive(false);
+        if (exclusive) group->setExclusive(false);
         button->setChecked(wParam == BST_CHECKED);
-        if (exclusive)
-            group->setExclusive(true);
+        if (exclusive) group->setExclusive(true);
         return 0;
     }
     default:

@@ -11,7 +11,7 @@ class QListWidget;
 class QWidget;
 
 class ControlAdapter {
-public:
+  public:
     static QString Text(const QWidget* control);
     static void SetText(QWidget* control, const QString& text);
     // Messages the control does not know answer 0.
@@ -20,7 +20,7 @@ public:
     // Marks a list box as sorted: added strings go to their place, ignoring case.
     static void SetSorted(QListWidget* list, bool sorted);
 
-private:
+  private:
     static LRESULT SendToListBox(QListWidget* list, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT SendToComboBox(QComboBox* combo, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT SendToEdit(QLineEdit* edit, UINT message, WPARAM wParam);

@@ -17,18 +17,26 @@
 DialogControls::DialogControls(QWidget* parent) : m_parent(parent) {}
 
 QWidget* DialogControls::Create(const DialogItemTemplate& item) {
-    if (item.style & WS_GROUP)
-        m_radioGroup = nullptr;
+    if (item.style & WS_GROUP) m_radioGroup = nullptr;
     QWidget* control = nullptr;
     switch (item.controlClass) {
-    case ControlClass::Button: control = CreateButton(item); break;
-    case ControlClass::Static: control = CreateStatic(item); break;
-    case ControlClass::Edit: control = CreateEdit(item); break;
-    case ControlClass::ListBox: control = CreateListBox(item); break;
-    case ControlClass::ComboBox: control = CreateComboBox(item); break;
+    case ControlClass::Button:
+        control = CreateButton(item);
+        break;
+    case ControlClass::Static:
+        control = CreateStatic(item);
+        break;
+    case ControlClass::Edit:
+        control = CreateEdit(item);
+        break;
+    case ControlClass::ListBox:
+        control = CreateListBox(item);
+        break;
+    case ControlClass::ComboBox:
+        control = CreateComboBox(item);
+        break;
     }
-    if (!control)
-        return nullptr;
+    if (!control) return nullptr;
     // Tab order is template order, as Qt's is creation order; only tab stops take Tab.
     control->setFocusPolicy((item.style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
     return control;
@@ -36,18 +44,23 @@ QWidget* DialogControls::Create(const DialogItemTemplate& item) {
 
 UINT DialogControls::CtlColorKind(const DialogItemTemplate& item) {
     switch (item.controlClass) {
-    case ControlClass::Edit: return CTLCOLOR_EDIT;
+    case ControlClass::Edit:
+        return CTLCOLOR_EDIT;
     case ControlClass::ListBox:
-    case ControlClass::ComboBox: return CTLCOLOR_LISTBOX;
-    case ControlClass::Button: return IsPushButton(item) ? CTLCOLOR_BTN : CTLCOLOR_STATIC;
-    case ControlClass::Static: return CTLCOLOR_STATIC;
+    case ControlClass::ComboBox:
+        return CTLCOLOR_LISTBOX;
+    case ControlClass::Button:
+        return IsPushButton(item) ? CTLCOLOR_BTN : CTLCOLOR_STATIC;
+    case ControlClass::Static:
+        return CTLCOLOR_STATIC;
     }
     return CTLCOLOR_STATIC;
 }
 
 bool DialogControls::IsPushButton(const DialogItemTemplate& item) {
     const DWORD type = item.style & BS_TYPEMASK;
-    return item.controlClass == ControlClass::Button && (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON);
+    return item.controlClass == ControlClass::Button &&
+           (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON);
 }
 
 QWidget* DialogControls::CreateButton(const DialogItemTemplate& item) {
@@ -99,7 +112,8 @@ QWidget* DialogControls::CreateEdit(const DialogItemTemplate& item) {
 QWidget* DialogControls::CreateListBox(const DialogItemTemplate& item) {
     auto* list = new QListWidget(m_parent);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setVerticalScrollBarPolicy((item.style & WS_VSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    list->setVerticalScrollBarPolicy((item.style & WS_VSCROLL) ? Qt::ScrollBarAsNeeded
+                                                               : Qt::ScrollBarAlwaysOff);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setFrameShape((item.style & WS_BORDER) ? QFrame::StyledPanel : QFrame::NoFrame);
     ControlAdapter::SetSorted(list, (item.style & LBS_SORT) != 0);

@@ -1,14 +1,14 @@
 #pragma once
 // Makes the Qt controls of a dialog template's items, one after the other, keeping track of
 // the groups that WS_GROUP starts (automatic radio buttons of one group exclude each other).
-#include "WindowStyles.h"
 #include "../res/ResourceTable.h"
+#include "WindowStyles.h"
 
 class QButtonGroup;
 class QWidget;
 
 class DialogControls {
-public:
+  public:
     explicit DialogControls(QWidget* parent);
 
     // The control for the item, a child of the parent; nullptr for a class it does not know.
@@ -18,7 +18,7 @@ public:
     static UINT CtlColorKind(const DialogItemTemplate& item);
     static bool IsPushButton(const DialogItemTemplate& item);
 
-private:
+  private:
     QWidget* CreateButton(const DialogItemTemplate& item);
     QWidget* CreateStatic(const DialogItemTemplate& item);
     QWidget* CreateEdit(const DialogItemTemplate& item);

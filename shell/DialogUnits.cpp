@@ -38,8 +38,12 @@ QFont DialogUnits::TemplateFont(int points, const WCHAR* face) {
     return font;
 }
 
-int DialogUnits::ToPixelsX(int x) const { return MulDiv(x, m_baseWidth, 4); }
-int DialogUnits::ToPixelsY(int y) const { return MulDiv(y, m_baseHeight, 8); }
+int DialogUnits::ToPixelsX(int x) const {
+    return MulDiv(x, m_baseWidth, 4);
+}
+int DialogUnits::ToPixelsY(int y) const {
+    return MulDiv(y, m_baseHeight, 8);
+}
 
 QRect DialogUnits::ToPixels(int x, int y, int cx, int cy) const {
     return QRect(ToPixelsX(x), ToPixelsY(y), ToPixelsX(cx), ToPixelsY(cy));

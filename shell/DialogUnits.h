@@ -6,7 +6,7 @@
 #include <QRect>
 
 class DialogUnits {
-public:
+  public:
     explicit DialogUnits(const QFont& font);
 
     // A template's font: its point size at 96 dots per inch; "System", "Tahoma" and other
@@ -19,7 +19,7 @@ public:
     int ToPixelsY(int y) const;
     QRect ToPixels(int x, int y, int cx, int cy) const;
 
-private:
+  private:
     int m_baseWidth;
     int m_baseHeight;
 };

@@ -15,7 +15,9 @@
 namespace {
 
 // Device pixels per logical pixel at scale 1, rounded up to a whole number.
-double SmallestDeviceScale(double ratio) { return std::max(1.0, std::ceil(ratio - 1e-6)); }
+double SmallestDeviceScale(double ratio) {
+    return std::max(1.0, std::ceil(ratio - 1e-6));
+}
 
 } // namespace
 
@@ -32,16 +34,15 @@ DialogWindow::DialogWindow(CDialog& owner, const Options& options, QWidget* pare
     FitSize();
 }
 
-void DialogWindow::Place(QWidget* widget, const QRect& logical, std::function<void(double)> onScale) {
+void DialogWindow::Place(QWidget* widget, const QRect& logical,
+                         std::function<void(double)> onScale) {
     m_placed.push_back({widget, logical, std::move(onScale)});
     widget->setGeometry(ToWidget(logical));
-    if (m_placed.back().onScale)
-        m_placed.back().onScale(m_scale);
+    if (m_placed.back().onScale) m_placed.back().onScale(m_scale);
 }
 
 void DialogWindow::SetBottomRows(int buttonRowHeight, int commandBarHeight) {
-    if (buttonRowHeight == m_buttonRowHeight && commandBarHeight == m_commandBarHeight)
-        return;
+    if (buttonRowHeight == m_buttonRowHeight && commandBarHeight == m_commandBarHeight) return;
     m_buttonRowHeight = buttonRowHeight;
     m_commandBarHeight = commandBarHeight;
     FitSize();
@@ -53,10 +54,12 @@ QSize DialogWindow::LogicalSize() const {
 
 void DialogWindow::FitSize() {
     const QSize logical = LogicalSize();
-    const QSize scaled(int(std::lround(logical.width() * m_scale)), int(std::lround(logical.height() * m_scale)));
+    const QSize scaled(int(std::lround(logical.width() * m_scale)),
+                       int(std::lround(logical.height() * m_scale)));
     if (m_resizable) {
         const double smallest = SmallestDeviceScale(devicePixelRatioF()) / devicePixelRatioF();
-        setMinimumSize(int(std::ceil(logical.width() * smallest)), int(std::ceil(logical.height() * smallest)));
+        setMinimumSize(int(std::ceil(logical.width() * smallest)),
+                       int(std::ceil(logical.height() * smallest)));
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         if (isVisible())
             FitScaleToSize(); // the user's size stays
@@ -70,8 +73,7 @@ void DialogWindow::FitSize() {
 
 void DialogWindow::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
-    if (m_resizable)
-        FitScaleToSize();
+    if (m_resizable) FitScaleToSize();
     Relayout();
 }
 
@@ -80,7 +82,8 @@ void DialogWindow::FitScaleToSize() {
     // same size on the screen. The slack absorbs the window size's rounding.
     const QSize logical = LogicalSize();
     const double ratio = devicePixelRatioF();
-    const double fit = std::min(width() * ratio / logical.width(), height() * ratio / logical.height());
+    const double fit =
+        std::min(width() * ratio / logical.width(), height() * ratio / logical.height());
     m_scale = std::max(SmallestDeviceScale(ratio), std::floor(fit + 0.02)) / ratio;
 }
 
@@ -93,17 +96,17 @@ void DialogWindow::Relayout() {
     setFont(font);
     ScaledStyle::SetScale(this, m_scale);
     for (const Placed& placed : m_placed) {
-        if (!placed.widget)
-            continue;
+        if (!placed.widget) continue;
         placed.widget->setGeometry(ToWidget(placed.logical));
-        if (placed.onScale)
-            placed.onScale(m_scale);
+        if (placed.onScale) placed.onScale(m_scale);
     }
     update();
 }
 
 QRect DialogWindow::ToWidget(const QRect& logical) const {
-    const auto edge = [this](double origin, int value) { return int(std::lround(origin + value * m_scale)); };
+    const auto edge = [this](double origin, int value) {
+        return int(std::lround(origin + value * m_scale));
+    };
     const int left = edge(m_origin.x(), logical.left());
     const int top = edge(m_origin.y(), logical.top());
     return QRect(left, top, edge(m_origin.x(), logical.left() + logical.width()) - left,
@@ -115,7 +118,9 @@ QPoint DialogWindow::ToLogical(const QPointF& widgetPos) const {
                   int(std::floor((widgetPos.y() - m_origin.y()) / m_scale)));
 }
 
-bool DialogWindow::IsInClient(const QPoint& logical) const { return QRect(QPoint(0, 0), m_client).contains(logical); }
+bool DialogWindow::IsInClient(const QPoint& logical) const {
+    return QRect(QPoint(0, 0), m_client).contains(logical);
+}
 
 void DialogWindow::paintEvent(QPaintEvent*) {
     m_owner.RunPendingPaint();
@@ -125,15 +130,15 @@ void DialogWindow::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), m_margin);
     const QSize logical = LogicalSize();
     // The rows under the client area (buttons, command bar) have the window's own colour.
-    painter.fillRect(QRectF(m_origin, QSizeF(logical.width() * m_scale, logical.height() * m_scale)),
-                     palette().window());
+    painter.fillRect(
+        QRectF(m_origin, QSizeF(logical.width() * m_scale, logical.height() * m_scale)),
+        palette().window());
     const QRectF target(m_origin, QSizeF(m_client.width() * m_scale, m_client.height() * m_scale));
     painter.drawImage(target, surface, QRectF(QPointF(0, 0), QSizeF(m_client)));
 }
 
 void DialogWindow::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton)
-        return;
+    if (event->button() != Qt::LeftButton) return;
     const QPoint logical = ToLogical(event->position());
     if (IsInClient(logical))
         m_owner.DispatchLButtonDown(MK_LBUTTON, CPoint(logical.x(), logical.y()));
@@ -143,13 +148,11 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Escape:
         // The game window ignores Escape: a stray key must never end a game.
-        if (!m_closeSendsOk)
-            m_owner.DispatchCommand(IDCANCEL);
+        if (!m_closeSendsOk) m_owner.DispatchCommand(IDCANCEL);
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (!ClickDefaultButton())
-            m_owner.DispatchCommand(IDOK);
+        if (!ClickDefaultButton()) m_owner.DispatchCommand(IDOK);
         return;
     default:
         QWidget::keyPressEvent(event);

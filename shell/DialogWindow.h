@@ -11,7 +11,7 @@
 class CDialog;
 
 class DialogWindow : public QDialog {
-public:
+  public:
     struct Options {
         QSize client;              // the shown part of the paint surface, logical pixels
         QFont font;                // the dialog font at scale 1
@@ -38,14 +38,14 @@ public:
     QPoint ToLogical(const QPointF& widgetPos) const;
     bool IsInClient(const QPoint& logical) const;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     struct Placed {
         QPointer<QWidget> widget;
         QRect logical;

@@ -1,7 +1,13 @@
 #include "PlatformInputPanel.h"
 
-BOOL SipGetInfo(SIPINFO*) { return FALSE; }
+BOOL SipGetInfo(SIPINFO*) {
+    return FALSE;
+}
 
-BOOL SipSetInfo(SIPINFO*) { return FALSE; }
+BOOL SipSetInfo(SIPINFO*) {
+    return FALSE;
+}
 
-BOOL SHSipPreference(CWnd*, int) { return FALSE; }
+BOOL SHSipPreference(CWnd*, int) {
+    return FALSE;
+}

@@ -14,6 +14,6 @@ static_assert(sizeof(SIPINFO) == 48, "the information record is 48 bytes");
 constexpr int SIP_UP = 0;
 constexpr int SIP_FORCEDOWN = 2;
 
-BOOL SipGetInfo(SIPINFO* info);       // FALSE: there is no input panel
-BOOL SipSetInfo(SIPINFO* info);       // FALSE: there is no input panel
+BOOL SipGetInfo(SIPINFO* info);                // FALSE: there is no input panel
+BOOL SipSetInfo(SIPINFO* info);                // FALSE: there is no input panel
 BOOL SHSipPreference(CWnd* window, int state); // FALSE: there is no input panel

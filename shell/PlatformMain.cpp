@@ -6,10 +6,8 @@
 int main(int argc, char** argv) {
     QApplication qtApp(argc, argv);
     CWinApp* app = AfxGetApp();
-    if (!app)
-        return 1;
+    if (!app) return 1;
     app->InitAppName();
-    if (!app->InitInstance())
-        return 0;
+    if (!app->InitInstance()) return 0;
     return qtApp.exec();
 }

@@ -5,7 +5,7 @@
 #include <QProxyStyle>
 
 class ScaledStyle : public QProxyStyle {
-public:
+  public:
     // Makes the application use it (once); the current style stays underneath.
     static void Install();
     // The scale of window and everything in it, popups of its controls included.
@@ -14,7 +14,7 @@ public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                     const QWidget* widget = nullptr) const override;
 
-private:
+  private:
     explicit ScaledStyle(const QString& baseKey);
     static double ScaleOf(const QWidget* widget);
 };

@@ -4,7 +4,7 @@
 #include <QString>
 
 class WideText {
-public:
+  public:
     // nullptr gives an empty string.
     static QString ToQString(const WCHAR* text);
     // Copies at most maxCount - 1 characters and a terminator; returns the characters copied.

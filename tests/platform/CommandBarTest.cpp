@@ -12,7 +12,7 @@
 namespace {
 
 class CommandWindow : public CDialog {
-public:
+  public:
     CommandWindow() : CDialog(IDD_GAME) {}
     std::vector<UINT> commands;
     void Record(UINT id) { commands.push_back(id); }
@@ -42,24 +42,26 @@ public:
 };
 
 BEGIN_MESSAGE_MAP(CommandWindow, CDialog)
-    ON_COMMAND(32778, OnAbout)
-    ON_COMMAND(32777, OnSetting)
-    ON_COMMAND(32776, OnSave)
-    ON_COMMAND(32775, OnLoad)
-    ON_COMMAND(57665, OnExit)
-    ON_COMMAND(32783, OnHint)
-    ON_COMMAND(32782, OnBack)
-    ON_COMMAND(32774, OnNewGame)
-    ON_COMMAND(32784, OnToolNewGame)
-    ON_COMMAND(32786, OnToolBack)
-    ON_COMMAND(32785, OnToolHint)
+ON_COMMAND(32778, OnAbout)
+ON_COMMAND(32777, OnSetting)
+ON_COMMAND(32776, OnSave)
+ON_COMMAND(32775, OnLoad)
+ON_COMMAND(57665, OnExit)
+ON_COMMAND(32783, OnHint)
+ON_COMMAND(32782, OnBack)
+ON_COMMAND(32774, OnNewGame)
+ON_COMMAND(32784, OnToolNewGame)
+ON_COMMAND(32786, OnToolBack)
+ON_COMMAND(32785, OnToolHint)
 END_MESSAGE_MAP()
 
 // Opens the drop-down of a menu button and gives back the popup that shows.
 QMenu* OpenMenu(QToolButton* button) {
     QTest::mouseClick(button, Qt::LeftButton);
     QMenu* menu = nullptr;
-    [&] { QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr); }();
+    [&] {
+        QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr);
+    }();
     return menu;
 }
 
@@ -92,8 +94,10 @@ TEST(CommandBar, MenuBarHasTheTwoDropDownsWithTheirPopups) {
 
         QMenu* main = OpenMenu(buttons[0]);
         ASSERT_NE(main, nullptr);
-        EXPECT_EQ(Texts(main), QStringList({"About...", "Setting...", "-", "Save Game...", "Load Game...", "-", "Exit Fivora"}));
-        EXPECT_LE(main->geometry().bottom(), buttons[0]->mapToGlobal(QPoint(0, 0)).y()) << "opens upwards from the bar";
+        EXPECT_EQ(Texts(main), QStringList({"About...", "Setting...", "-", "Save Game...",
+                                            "Load Game...", "-", "Exit Fivora"}));
+        EXPECT_LE(main->geometry().bottom(), buttons[0]->mapToGlobal(QPoint(0, 0)).y())
+            << "opens upwards from the bar";
         main->close();
         QMenu* action = OpenMenu(buttons[1]);
         ASSERT_NE(action, nullptr);
@@ -108,7 +112,9 @@ struct ItemCase {
     int menuAction; // index in its popup, -1 for a toolbar button
     UINT command;
 };
-void PrintTo(const ItemCase& c, std::ostream* os) { *os << "button " << c.button << " item " << c.menuAction << " -> " << c.command; }
+void PrintTo(const ItemCase& c, std::ostream* os) {
+    *os << "button " << c.button << " item " << c.menuAction << " -> " << c.command;
+}
 
 class CommandBarItems : public testing::TestWithParam<ItemCase> {};
 
@@ -130,11 +136,13 @@ TEST_P(CommandBarItems, SendTheirCommandIdAfterTheMenuHasClosed) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    MenuAndToolbar, CommandBarItems,
-    testing::Values(ItemCase{0, 0, 32778}, ItemCase{0, 1, 32777}, ItemCase{0, 3, 32776}, ItemCase{0, 4, 32775},
-                    ItemCase{0, 6, 57665}, ItemCase{1, 0, 32783}, ItemCase{1, 1, 32782}, ItemCase{1, 2, 32774},
-                    ItemCase{2, -1, 32784}, ItemCase{3, -1, 32786}, ItemCase{4, -1, 32785}));
+INSTANTIATE_TEST_SUITE_P(MenuAndToolbar, CommandBarItems,
+                         testing::Values(ItemCase{0, 0, 32778}, ItemCase{0, 1, 32777},
+                                         ItemCase{0, 3, 32776}, ItemCase{0, 4, 32775},
+                                         ItemCase{0, 6, 57665}, ItemCase{1, 0, 32783},
+                                         ItemCase{1, 1, 32782}, ItemCase{1, 2, 32774},
+                                         ItemCase{2, -1, 32784}, ItemCase{3, -1, 32786},
+                                         ItemCase{4, -1, 32785}));
 
 TEST(CommandBar, ToolbarSitsUnderThePictureAtTheWindowsScale) {
     ScaleOverride scale(2);

@@ -38,7 +38,10 @@ template <typename T> T* Control(CDialog& dialog, UINT id) {
 QRect Expected(const DialogTemplate& dialog, const DialogItemTemplate& item) {
     const QFont font = DialogUnits::TemplateFont(dialog.fontPoints, dialog.fontFace);
     const QFontMetrics metrics(font);
-    const double baseX = (metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 26 + 1) / 2;
+    const double baseX =
+        (metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 26 +
+         1) /
+        2;
     const double baseY = metrics.height();
     const auto x = [&](int v) { return int(std::lround(v * baseX / 4)); };
     const auto y = [&](int v) { return int(std::lround(v * baseY / 8)); };
@@ -59,7 +62,9 @@ struct ItemCase {
     int itemIndex;
     const char* qtClass;
 };
-void PrintTo(const ItemCase& c, std::ostream* os) { *os << "template " << c.templateId << " item " << c.itemIndex << " " << c.qtClass; }
+void PrintTo(const ItemCase& c, std::ostream* os) {
+    *os << "template " << c.templateId << " item " << c.itemIndex << " " << c.qtClass;
+}
 
 class TemplateItems : public testing::TestWithParam<ItemCase> {};
 
@@ -69,18 +74,22 @@ TEST_P(TemplateItems, BecomeControlsAtTheirConvertedPlaces) {
     ASSERT_NE(dialogTemplate, nullptr);
     const DialogItemTemplate& item = dialogTemplate->items[c.itemIndex];
     WhileOpen(c.templateId, [&](CDialog& dialog) {
-        const QList<QWidget*> controls = dialog.GetWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        const QList<QWidget*> controls =
+            dialog.GetWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         QWidget* control = nullptr;
         for (QWidget* candidate : controls)
-            if (candidate->inherits(c.qtClass) && candidate->pos() == Expected(*dialogTemplate, item).topLeft())
+            if (candidate->inherits(c.qtClass) &&
+                candidate->pos() == Expected(*dialogTemplate, item).topLeft())
                 control = candidate;
         ASSERT_NE(control, nullptr) << c.qtClass << " at the converted place";
         const QRect expected = Expected(*dialogTemplate, item);
-        const bool icon = item.controlClass == ControlClass::Static && (item.style & SS_TYPEMASK) == SS_ICON;
+        const bool icon =
+            item.controlClass == ControlClass::Static && (item.style & SS_TYPEMASK) == SS_ICON;
         if (!icon) { // an icon has the icon's size
             EXPECT_EQ(control->width(), expected.width());
         }
-        if (!icon && item.controlClass != ControlClass::ComboBox) { // a closed combo: its text's height
+        if (!icon &&
+            item.controlClass != ControlClass::ComboBox) { // a closed combo: its text's height
             EXPECT_EQ(control->height(), expected.height());
         }
         if (item.id != IDC_STATIC) {
@@ -97,26 +106,27 @@ TEST_P(TemplateItems, BecomeControlsAtTheirConvertedPlaces) {
 INSTANTIATE_TEST_SUITE_P(
     GameTemplates, TemplateItems,
     testing::Values(ItemCase{IDD_SETTING, 0, "QLabel"}, ItemCase{IDD_SETTING, 1, "QComboBox"},
-                    ItemCase{IDD_SETTING, 2, "QRadioButton"}, ItemCase{IDD_SETTING, 3, "QRadioButton"},
-                    ItemCase{IDD_SETTING, 4, "QGroupBox"}, ItemCase{IDD_SETTING, 5, "QCheckBox"},
-                    ItemCase{IDD_SAVE, 0, "QPushButton"}, ItemCase{IDD_SAVE, 1, "QPushButton"},
-                    ItemCase{IDD_SAVE, 2, "QLineEdit"}, ItemCase{IDD_SAVE, 3, "QGroupBox"},
-                    ItemCase{IDD_LOAD, 2, "QListWidget"}, ItemCase{IDD_LOAD, 3, "QPushButton"},
-                    ItemCase{IDD_ABOUT, 0, "QLabel"}, ItemCase{IDD_ABOUT, 3, "QLabel"}));
+                    ItemCase{IDD_SETTING, 2, "QRadioButton"},
+                    ItemCase{IDD_SETTING, 3, "QRadioButton"}, ItemCase{IDD_SETTING, 4, "QGroupBox"},
+                    ItemCase{IDD_SETTING, 5, "QCheckBox"}, ItemCase{IDD_SAVE, 0, "QPushButton"},
+                    ItemCase{IDD_SAVE, 1, "QPushButton"}, ItemCase{IDD_SAVE, 2, "QLineEdit"},
+                    ItemCase{IDD_SAVE, 3, "QGroupBox"}, ItemCase{IDD_LOAD, 2, "QListWidget"},
+                    ItemCase{IDD_LOAD, 3, "QPushButton"}, ItemCase{IDD_ABOUT, 0, "QLabel"},
+                    ItemCase{IDD_ABOUT, 3, "QLabel"}));
 
 TEST(DialogControls, StylesBecomeTheControlsBehaviour) {
     WhileOpen(IDD_SAVE, [](CDialog& dialog) {
         EXPECT_TRUE(Control<QPushButton>(dialog, IDOK)->isDefault());
         EXPECT_FALSE(Control<QPushButton>(dialog, IDCANCEL)->isDefault());
         EXPECT_TRUE(Control<QLineEdit>(dialog, 1005)->hasFrame());
-        EXPECT_EQ(QApplication::focusWidget(), Control<QPushButton>(dialog, IDOK)) << "first tab stop has the focus";
+        EXPECT_EQ(QApplication::focusWidget(), Control<QPushButton>(dialog, IDOK))
+            << "first tab stop has the focus";
     });
     WhileOpen(IDD_ABOUT, [](CDialog& dialog) {
         EXPECT_TRUE(Control<QLabel>(dialog, 1011)->alignment() & Qt::AlignHCenter);
         QLabel* icon = nullptr;
         for (QLabel* label : dialog.GetWidget()->findChildren<QLabel*>())
-            if (!label->pixmap().isNull())
-                icon = label;
+            if (!label->pixmap().isNull()) icon = label;
         ASSERT_NE(icon, nullptr) << "the icon static shows icon 128";
         EXPECT_EQ(icon->size(), QSize(32, 32));
     });
@@ -145,7 +155,8 @@ TEST(DialogControls, ComboIsFilledFromInitDataWithoutASelection) {
             LRESULT answer;
             LRESULT selection;
         };
-        for (const Case c : {Case{2, 2, 2}, Case{0, 0, 0}, Case{7, CB_ERR, CB_ERR}, Case{1, 1, 1}, Case{WPARAM(-1), CB_ERR, CB_ERR}}) {
+        for (const Case c : {Case{2, 2, 2}, Case{0, 0, 0}, Case{7, CB_ERR, CB_ERR}, Case{1, 1, 1},
+                             Case{WPARAM(-1), CB_ERR, CB_ERR}}) {
             EXPECT_EQ(dialog.SendDlgItemMessage(1000, CB_SETCURSEL, c.index), c.answer) << c.index;
             EXPECT_EQ(dialog.SendDlgItemMessage(1000, CB_GETCURSEL), c.selection) << c.index;
         }
@@ -155,28 +166,34 @@ TEST(DialogControls, ComboIsFilledFromInitDataWithoutASelection) {
 }
 
 TEST(DialogControls, ListBoxKeepsItsItemsSortedIgnoringCase) {
-    WhileOpen(IDD_LOAD, [](CDialog& dialog) {
-        const auto add = [&](const WCHAR* text) { return dialog.SendDlgItemMessage(1006, LB_ADDSTRING, 0, LPARAM(text)); };
-        EXPECT_EQ(add(u"b"), 0);
-        EXPECT_EQ(add(u"a"), 0);
-        EXPECT_EQ(add(u"C"), 2);
-        EXPECT_EQ(add(u"2024_03_05"), 0);
-        EXPECT_EQ(add(u"B"), 2) << "equal but for case: upper case first, whatever the order of adding";
-        EXPECT_EQ(add(u""), 0);
-        EXPECT_EQ(add(u"a"), 3) << "a duplicate goes after its twin";
+    WhileOpen(
+        IDD_LOAD, [](CDialog& dialog) {
+            const auto add = [&](const WCHAR* text) {
+                return dialog.SendDlgItemMessage(1006, LB_ADDSTRING, 0, LPARAM(text));
+            };
+            EXPECT_EQ(add(u"b"), 0);
+            EXPECT_EQ(add(u"a"), 0);
+            EXPECT_EQ(add(u"C"), 2);
+            EXPECT_EQ(add(u"2024_03_05"), 0);
+            EXPECT_EQ(add(u"B"), 2)
+                << "equal but for case: upper case first, whatever the order of adding";
+            EXPECT_EQ(add(u""), 0);
+            EXPECT_EQ(add(u"a"), 3) << "a duplicate goes after its twin";
 
-        const std::u16string expected[] = {u"", u"2024_03_05", u"a", u"a", u"B", u"b", u"C"};
-        ASSERT_EQ(dialog.SendDlgItemMessage(1006, LB_GETCOUNT), 7);
-        for (int i = 0; i < 7; ++i) {
-            WCHAR text[16] = {u'x'};
-            EXPECT_EQ(dialog.SendDlgItemMessage(1006, LB_GETTEXTLEN, i), LRESULT(expected[i].size()));
-            EXPECT_EQ(dialog.SendDlgItemMessage(1006, LB_GETTEXT, i, LPARAM(text)), LRESULT(expected[i].size()));
-            EXPECT_EQ(std::u16string(text), expected[i]) << i;
-        }
-        WCHAR untouched[4] = {u'x', 0};
-        EXPECT_EQ(dialog.SendDlgItemMessage(1006, LB_GETTEXT, 7, LPARAM(untouched)), LB_ERR);
-        EXPECT_EQ(untouched[0], u'x');
-    });
+            const std::u16string expected[] = {u"", u"2024_03_05", u"a", u"a", u"B", u"b", u"C"};
+            ASSERT_EQ(dialog.SendDlgItemMessage(1006, LB_GETCOUNT), 7);
+            for (int i = 0; i < 7; ++i) {
+                WCHAR text[16] = {u'x'};
+                EXPECT_EQ(dialog.SendDlgItemMessage(1006, LB_GETTEXTLEN, i),
+                          LRESULT(expected[i].size()));
+                EXPECT_EQ(dialog.SendDlgItemMessage(1006, LB_GETTEXT, i, LPARAM(text)),
+                          LRESULT(expected[i].size()));
+                EXPECT_EQ(std::u16string(text), expected[i]) << i;
+            }
+            WCHAR untouched[4] = {u'x', 0};
+            EXPECT_EQ(dialog.SendDlgItemMessage(1006, LB_GETTEXT, 7, LPARAM(untouched)), LB_ERR);
+            EXPECT_EQ(untouched[0], u'x');
+        });
 }
 
 TEST(DialogControls, ListBoxSelectionAndDeletion) {
@@ -244,12 +261,14 @@ TEST(DialogControls, RadioButtonsOfOneGroupExcludeEachOther) {
 
         QTest::mouseClick(Control<QRadioButton>(dialog, 1002), Qt::LeftButton);
         EXPECT_EQ(dialog.IsDlgButtonChecked(1002), BST_CHECKED);
-        EXPECT_EQ(dialog.IsDlgButtonChecked(1004), BST_UNCHECKED) << "choosing one clears the other";
+        EXPECT_EQ(dialog.IsDlgButtonChecked(1004), BST_UNCHECKED)
+            << "choosing one clears the other";
         QTest::mouseClick(Control<QRadioButton>(dialog, 1002), Qt::LeftButton);
         EXPECT_EQ(dialog.IsDlgButtonChecked(1002), BST_CHECKED) << "a checked radio stays checked";
 
         dialog.CheckDlgButton(1002, BST_UNCHECKED);
-        EXPECT_EQ(dialog.IsDlgButtonChecked(1002), BST_UNCHECKED) << "a group can end with none checked";
+        EXPECT_EQ(dialog.IsDlgButtonChecked(1002), BST_UNCHECKED)
+            << "a group can end with none checked";
         EXPECT_EQ(dialog.IsDlgButtonChecked(1004), BST_UNCHECKED);
         dialog.CheckDlgButton(1007, BST_UNCHECKED);
         QTest::mouseClick(Control<QCheckBox>(dialog, 1007), Qt::LeftButton);

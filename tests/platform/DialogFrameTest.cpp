@@ -9,7 +9,7 @@
 namespace {
 
 class CountingDialog : public CDialog {
-public:
+  public:
     explicit CountingDialog(UINT id) : CDialog(id) {}
     void OnOK() override {
         ++okCalls;
@@ -20,8 +20,7 @@ public:
 
 QPushButton* ButtonLabelled(CDialog& dialog, const QString& text) {
     for (QPushButton* button : dialog.GetWidget()->findChildren<QPushButton*>())
-        if (button->text() == text)
-            return button;
+        if (button->text() == text) return button;
     return nullptr;
 }
 
@@ -33,14 +32,20 @@ struct FrameCase {
     Ending ending;
     int expected;
 };
-void PrintTo(const FrameCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FrameCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 void End(CDialog& dialog, Ending ending, UINT templateId) {
     const bool framed = templateId == IDD_SETTING || templateId == IDD_ABOUT;
     const QString ok = framed || templateId == IDD_SAVE ? "OK" : "Load";
     switch (ending) {
-    case Ending::OkButton: QTest::mouseClick(ButtonLabelled(dialog, ok), Qt::LeftButton); break;
-    case Ending::CancelButton: QTest::mouseClick(ButtonLabelled(dialog, "Cancel"), Qt::LeftButton); break;
+    case Ending::OkButton:
+        QTest::mouseClick(ButtonLabelled(dialog, ok), Qt::LeftButton);
+        break;
+    case Ending::CancelButton:
+        QTest::mouseClick(ButtonLabelled(dialog, "Cancel"), Qt::LeftButton);
+        break;
     case Ending::Enter:
         if (CWnd* edit = dialog.GetDlgItem(1005)) { // Enter in the Save dialog's name field
             edit->SetFocus();
@@ -48,8 +53,12 @@ void End(CDialog& dialog, Ending ending, UINT templateId) {
         }
         QTest::keyClick(KeyTarget(dialog), Qt::Key_Return);
         break;
-    case Ending::Escape: QTest::keyClick(KeyTarget(dialog), Qt::Key_Escape); break;
-    case Ending::CloseButton: dialog.GetWidget()->close(); break;
+    case Ending::Escape:
+        QTest::keyClick(KeyTarget(dialog), Qt::Key_Escape);
+        break;
+    case Ending::CloseButton:
+        dialog.GetWidget()->close();
+        break;
     }
 }
 
@@ -60,7 +69,8 @@ TEST_P(DialogFrame, EndsWithTheIdOfWhatEndedIt) {
     CountingDialog dialog(c.templateId);
     const int result = RunModal(dialog, [&] { End(dialog, c.ending, c.templateId); });
     EXPECT_EQ(result, c.expected);
-    EXPECT_EQ(dialog.okCalls, c.expected == int(IDOK) ? 1 : 0) << "OK goes through the virtual handler";
+    EXPECT_EQ(dialog.okCalls, c.expected == int(IDOK) ? 1 : 0)
+        << "OK goes through the virtual handler";
     EXPECT_EQ(dialog.GetWidget(), nullptr) << "the window is gone after the run";
 }
 
@@ -86,10 +96,12 @@ TEST(DialogFrame, OnlyTemplatesWithoutOkAndCancelGetTheFrameRow) {
         UINT id;
         int pushButtons; // the template's own, plus two from the frame
     };
-    for (const Case c : {Case{IDD_SETTING, 2}, Case{IDD_ABOUT, 2}, Case{IDD_SAVE, 2}, Case{IDD_LOAD, 3}, Case{IDD_GAME, 0}}) {
+    for (const Case c : {Case{IDD_SETTING, 2}, Case{IDD_ABOUT, 2}, Case{IDD_SAVE, 2},
+                         Case{IDD_LOAD, 3}, Case{IDD_GAME, 0}}) {
         CDialog dialog(c.id);
         RunModal(dialog, [&] {
-            EXPECT_EQ(int(dialog.GetWidget()->findChildren<QPushButton*>().size()), c.pushButtons) << "template " << c.id;
+            EXPECT_EQ(int(dialog.GetWidget()->findChildren<QPushButton*>().size()), c.pushButtons)
+                << "template " << c.id;
             dialog.EndDialog(IDCANCEL);
         });
     }

@@ -13,11 +13,21 @@ enum class Answer { Ok, Yes, No, Escape, Close };
 
 void Give(QMessageBox* box, Answer answer) {
     switch (answer) {
-    case Answer::Ok: box->button(QMessageBox::Ok)->click(); break;
-    case Answer::Yes: box->button(QMessageBox::Yes)->click(); break;
-    case Answer::No: box->button(QMessageBox::No)->click(); break;
-    case Answer::Escape: QTest::keyClick(box, Qt::Key_Escape); break;
-    case Answer::Close: box->close(); break;
+    case Answer::Ok:
+        box->button(QMessageBox::Ok)->click();
+        break;
+    case Answer::Yes:
+        box->button(QMessageBox::Yes)->click();
+        break;
+    case Answer::No:
+        box->button(QMessageBox::No)->click();
+        break;
+    case Answer::Escape:
+        QTest::keyClick(box, Qt::Key_Escape);
+        break;
+    case Answer::Close:
+        box->close();
+        break;
     }
 }
 
@@ -28,7 +38,9 @@ struct BoxCase {
     int expected;
     QStringList buttons;
 };
-void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BoxCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MessageBoxAnswers : public testing::TestWithParam<BoxCase> {};
 
@@ -47,7 +59,8 @@ TEST_P(MessageBoxAnswers, ReturnTheStandardIds) {
             parent = box->parentWidget();
             Give(box, c.answer);
         });
-        EXPECT_EQ(owner.MessageBox(u"Are you sure to quit game now?", u"Fivora", c.type), c.expected);
+        EXPECT_EQ(owner.MessageBox(u"Are you sure to quit game now?", u"Fivora", c.type),
+                  c.expected);
         buttons.sort();
         EXPECT_EQ(buttons, c.buttons);
         EXPECT_EQ(text, "Are you sure to quit game now?");
@@ -72,10 +85,12 @@ struct TitleCase {
     const WCHAR* programPath;
     const char* title;
 };
-void PrintTo(const TitleCase& c, std::ostream* os) { *os << c.title; }
+void PrintTo(const TitleCase& c, std::ostream* os) {
+    *os << c.title;
+}
 
 class StringTableBox : public testing::TestWithParam<TitleCase> {
-protected:
+  protected:
     void TearDown() override { SetModuleFileNameOverride(nullptr); }
 };
 

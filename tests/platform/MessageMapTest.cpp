@@ -1,8 +1,8 @@
 // Every kind of event reaches the handler its class's message map binds; tables chain to
 // their base class, the most derived binding wins, and unbound events get the default.
+#include "MessageMap.h"
 #include "CDC.h"
 #include "CPaintDC.h"
-#include "MessageMap.h"
 #include "WindowingTestSupport.h"
 
 #include <QLabel>
@@ -19,7 +19,7 @@ constexpr UINT kTimer = 9;
 
 // The Save dialog's template with every event bound and recorded.
 class RecordingDialog : public CDialog {
-public:
+  public:
     RecordingDialog() : CDialog(IDD_SAVE) {}
     std::vector<std::string> events;
     std::vector<std::pair<UINT, UINT>> colourRequests; // control id, control kind
@@ -32,8 +32,7 @@ public:
     HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
         HBRUSH brush = CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
         colourRequests.emplace_back(pWnd->GetDlgCtrlID(), nCtlColor);
-        if (pWnd->GetDlgCtrlID() == kEdit)
-            pDC->SetTextColor(RGB(255, 0, 0));
+        if (pWnd->GetDlgCtrlID() == kEdit) pDC->SetTextColor(RGB(255, 0, 0));
         return brush;
     }
     void OnLButtonDown(UINT nFlags, CPoint point) {
@@ -49,22 +48,26 @@ public:
     void OnEditSetFocus() { events.push_back("edit set focus"); }
     void OnEditKillFocus() { events.push_back("edit kill focus"); }
 
-    int Count(const std::string& event) const { return int(std::count(events.begin(), events.end(), event)); }
+    int Count(const std::string& event) const {
+        return int(std::count(events.begin(), events.end(), event));
+    }
 
     DECLARE_MESSAGE_MAP()
 };
 
 BEGIN_MESSAGE_MAP(RecordingDialog, CDialog)
-    ON_WM_PAINT()
-    ON_WM_CTLCOLOR()
-    ON_WM_LBUTTONDOWN()
-    ON_WM_TIMER()
-    ON_BN_CLICKED(IDCANCEL, OnCancelClicked)
-    ON_EN_SETFOCUS(kEdit, OnEditSetFocus)
-    ON_EN_KILLFOCUS(kEdit, OnEditKillFocus)
+ON_WM_PAINT()
+ON_WM_CTLCOLOR()
+ON_WM_LBUTTONDOWN()
+ON_WM_TIMER()
+ON_BN_CLICKED(IDCANCEL, OnCancelClicked)
+ON_EN_SETFOCUS(kEdit, OnEditSetFocus)
+ON_EN_KILLFOCUS(kEdit, OnEditKillFocus)
 END_MESSAGE_MAP()
 
-QWidget* Widget(CDialog& dialog, UINT id) { return dialog.GetDlgItem(id)->GetWidget(); }
+QWidget* Widget(CDialog& dialog, UINT id) {
+    return dialog.GetDlgItem(id)->GetWidget();
+}
 
 TEST(MessageMap, DeliversEveryKindOfEventToItsHandler) {
     ScaleOverride scale(1);
@@ -81,7 +84,8 @@ TEST(MessageMap, DeliversEveryKindOfEventToItsHandler) {
 
         QTest::mouseClick(Widget(dialog, IDCANCEL), Qt::LeftButton);
         EXPECT_EQ(dialog.Count("cancel clicked"), 1);
-        EXPECT_TRUE(dialog.GetWidget()->isVisible()) << "the bound handler replaced the base Cancel";
+        EXPECT_TRUE(dialog.GetWidget()->isVisible())
+            << "the bound handler replaced the base Cancel";
 
         QTest::mouseClick(Widget(dialog, kEdit), Qt::LeftButton);
         EXPECT_EQ(dialog.Count("edit set focus"), 1);
@@ -96,11 +100,14 @@ TEST(MessageMap, ControlColourHandlerSetsThatControlsTextColour) {
     ScaleOverride scale(1);
     RecordingDialog dialog;
     RunModal(dialog, [&] {
-        const std::pair<UINT, UINT> expected[] = {
-            {IDOK, CTLCOLOR_BTN}, {IDCANCEL, CTLCOLOR_BTN}, {kEdit, CTLCOLOR_EDIT}, {IDC_STATIC, CTLCOLOR_STATIC}};
+        const std::pair<UINT, UINT> expected[] = {{IDOK, CTLCOLOR_BTN},
+                                                  {IDCANCEL, CTLCOLOR_BTN},
+                                                  {kEdit, CTLCOLOR_EDIT},
+                                                  {IDC_STATIC, CTLCOLOR_STATIC}};
         for (const auto& request : expected)
-            EXPECT_NE(std::find(dialog.colourRequests.begin(), dialog.colourRequests.end(), request),
-                      dialog.colourRequests.end())
+            EXPECT_NE(
+                std::find(dialog.colourRequests.begin(), dialog.colourRequests.end(), request),
+                dialog.colourRequests.end())
                 << "control " << request.first;
         EXPECT_EQ(Widget(dialog, kEdit)->palette().color(QPalette::Text), QColor(255, 0, 0));
         EXPECT_NE(Widget(dialog, IDOK)->palette().color(QPalette::ButtonText), QColor(255, 0, 0))
@@ -111,19 +118,18 @@ TEST(MessageMap, ControlColourHandlerSetsThatControlsTextColour) {
 
 // Blue text for 1011 only, as the About dialog asks; checked in the pixels shown.
 class BlueTitleDialog : public CDialog {
-public:
+  public:
     BlueTitleDialog() : CDialog(IDD_ABOUT) {}
     HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
         HBRUSH brush = CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
-        if (pWnd->GetDlgCtrlID() == 1011)
-            pDC->SetTextColor(RGB(0, 0, 255));
+        if (pWnd->GetDlgCtrlID() == 1011) pDC->SetTextColor(RGB(0, 0, 255));
         return brush;
     }
     DECLARE_MESSAGE_MAP()
 };
 
 BEGIN_MESSAGE_MAP(BlueTitleDialog, CDialog)
-    ON_WM_CTLCOLOR()
+ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
 
 int BluePixels(QWidget* widget) {
@@ -148,7 +154,7 @@ TEST(MessageMap, ControlColourShowsInTheControlsPixels) {
 
 // Three generations: the most derived binding wins, bindings of the bases still reach.
 class Grandparent : public CDialog {
-public:
+  public:
     Grandparent() : CDialog(IDD_ABOUT) {}
     std::vector<std::string> calls;
     void OnFirst() { calls.push_back("grandparent first"); }
@@ -156,17 +162,17 @@ public:
     DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(Grandparent, CDialog)
-    ON_COMMAND(100, OnFirst)
-    ON_COMMAND(200, OnSecond)
+ON_COMMAND(100, OnFirst)
+ON_COMMAND(200, OnSecond)
 END_MESSAGE_MAP()
 
 class Parent : public Grandparent {
-public:
+  public:
     void OnSecondHere() { calls.push_back("parent second"); }
     DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(Parent, Grandparent)
-    ON_COMMAND(200, OnSecondHere)
+ON_COMMAND(200, OnSecondHere)
 END_MESSAGE_MAP()
 
 class Child : public Parent {
@@ -182,12 +188,16 @@ TEST(MessageMap, LookupChainsToTheBaseTables) {
         bool bound;
         const char* call;
     };
-    for (const Case c : {Case{100, true, "grandparent first"}, Case{200, true, "parent second"}, Case{300, false, ""}}) {
+    for (const Case c : {Case{100, true, "grandparent first"}, Case{200, true, "parent second"},
+                         Case{300, false, ""}}) {
         child.calls.clear();
         EXPECT_EQ(child.DispatchCommand(c.id), c.bound) << c.id;
-        EXPECT_EQ(child.calls, c.bound ? std::vector<std::string>{c.call} : std::vector<std::string>{}) << c.id;
+        EXPECT_EQ(child.calls,
+                  c.bound ? std::vector<std::string>{c.call} : std::vector<std::string>{})
+            << c.id;
     }
-    EXPECT_EQ(RunModal(child, [&] { child.DispatchCommand(IDCANCEL); }), int(IDCANCEL)) << "CDialog's own bindings";
+    EXPECT_EQ(RunModal(child, [&] { child.DispatchCommand(IDCANCEL); }), int(IDCANCEL))
+        << "CDialog's own bindings";
 }
 
 } // namespace

@@ -18,7 +18,7 @@ constexpr COLORREF kDot = RGB(255, 0, 0);
 constexpr COLORREF kBelowPicture = RGB(255, 255, 0);
 
 class GameLikeWindow : public CDialog {
-public:
+  public:
     GameLikeWindow() : CDialog(IDD_GAME) {}
     int paints = 0;
     int ticks = 0;
@@ -36,38 +36,42 @@ public:
     void OnLButtonDown(UINT, CPoint point) { taps.push_back(point); }
     void OnTimer(UINT) {
         ++ticks;
-        if (onTick)
-            onTick();
+        if (onTick) onTick();
     }
     DECLARE_MESSAGE_MAP()
 };
 
 BEGIN_MESSAGE_MAP(GameLikeWindow, CDialog)
-    ON_WM_PAINT()
-    ON_WM_LBUTTONDOWN()
-    ON_WM_TIMER()
+ON_WM_PAINT()
+ON_WM_LBUTTONDOWN()
+ON_WM_TIMER()
 END_MESSAGE_MAP()
 
-QColor Colour(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+QColor Colour(COLORREF c) {
+    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+}
 
 TEST(Windowing, GameWindowShowsItsPictureAtTheScaleWithoutSmoothing) {
     ScaleOverride scale(2);
     GameLikeWindow window;
     RunModal(window, [&] {
         QWidget* widget = window.GetWidget();
-        EXPECT_EQ(widget->size(), QSize(480, 2 * (272 + 26))) << "the picture and the bar's place below it";
+        EXPECT_EQ(widget->size(), QSize(480, 2 * (272 + 26)))
+            << "the picture and the bar's place below it";
         const QImage shown = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(shown.width(), 480);
         struct Pixel {
             int x, y;
             COLORREF colour;
         };
-        for (const Pixel p : {Pixel{20, 40, kDot}, Pixel{21, 41, kDot}, Pixel{19, 40, kBackground},
-                              Pixel{22, 41, kBackground}, Pixel{20, 42, kBackground}, Pixel{478, 542, kDot},
-                              Pixel{479, 543, kDot}, Pixel{477, 543, kBackground}})
+        for (const Pixel p :
+             {Pixel{20, 40, kDot}, Pixel{21, 41, kDot}, Pixel{19, 40, kBackground},
+              Pixel{22, 41, kBackground}, Pixel{20, 42, kBackground}, Pixel{478, 542, kDot},
+              Pixel{479, 543, kDot}, Pixel{477, 543, kBackground}})
             EXPECT_EQ(shown.pixelColor(p.x, p.y), Colour(p.colour)) << p.x << "," << p.y;
         for (int y = 544; y < shown.height(); ++y)
-            ASSERT_NE(shown.pixelColor(100, y), Colour(kBelowPicture)) << "surface rows from 272 on are not shown";
+            ASSERT_NE(shown.pixelColor(100, y), Colour(kBelowPicture))
+                << "surface rows from 272 on are not shown";
         window.EndDialog(IDOK);
     });
 }
@@ -78,7 +82,8 @@ struct TapCase {
     std::optional<CPoint> logical;
 };
 void PrintTo(const TapCase& c, std::ostream* os) {
-    *os << "window " << c.windowSize.width() << "x" << c.windowSize.height() << " tap " << c.at.x() << "," << c.at.y();
+    *os << "window " << c.windowSize.width() << "x" << c.windowSize.height() << " tap " << c.at.x()
+        << "," << c.at.y();
 }
 
 class Taps : public testing::TestWithParam<TapCase> {};
@@ -88,8 +93,7 @@ TEST_P(Taps, ReachTheHandlerInLogicalPixels) {
     ScaleOverride scale(2);
     GameLikeWindow window;
     RunModal(window, [&] {
-        if (!c.windowSize.isEmpty())
-            window.GetWidget()->resize(c.windowSize);
+        if (!c.windowSize.isEmpty()) window.GetWidget()->resize(c.windowSize);
         QTest::mouseClick(window.GetWidget(), Qt::LeftButton, {}, c.at);
         if (c.logical) {
             ASSERT_EQ(window.taps.size(), 1u);
@@ -105,9 +109,11 @@ TEST_P(Taps, ReachTheHandlerInLogicalPixels) {
 // picture is centred: it starts at (140, 53).
 INSTANTIATE_TEST_SUITE_P(
     ScaleTwoAndResized, Taps,
-    testing::Values(TapCase{{}, {1, 1}, CPoint(0, 0)}, TapCase{{}, {2 * 37 + 1, 2 * 53 + 1}, CPoint(37, 53)},
+    testing::Values(TapCase{{}, {1, 1}, CPoint(0, 0)},
+                    TapCase{{}, {2 * 37 + 1, 2 * 53 + 1}, CPoint(37, 53)},
                     TapCase{{}, {16, 16}, CPoint(8, 8)}, TapCase{{}, {479, 543}, CPoint(239, 271)},
-                    TapCase{{}, {100, 544}, std::nullopt}, TapCase{{1000, 1000}, {140, 53}, CPoint(0, 0)},
+                    TapCase{{}, {100, 544}, std::nullopt},
+                    TapCase{{1000, 1000}, {140, 53}, CPoint(0, 0)},
                     TapCase{{1000, 1000}, {140 + 3 * 232 + 2, 53 + 3 * 8}, CPoint(232, 8)},
                     TapCase{{1000, 1000}, {139, 100}, std::nullopt}));
 
@@ -118,7 +124,8 @@ TEST(Windowing, ResizedWindowKeepsItsSizeWhenTheCommandBarIsBuilt) {
         window.GetWidget()->resize(1000, 1000);
         CCommandBar* bar = window.GetCommandBar();
         EXPECT_EQ(window.GetWidget()->size(), QSize(1000, 1000));
-        EXPECT_EQ(bar->GetWidget()->geometry(), QRect(140, 53 + 3 * 272, 3 * 240, 3 * 26)) << "under the picture, at scale 3";
+        EXPECT_EQ(bar->GetWidget()->geometry(), QRect(140, 53 + 3 * 272, 3 * 240, 3 * 26))
+            << "under the picture, at scale 3";
         window.EndDialog(IDOK);
     });
 }
@@ -139,7 +146,9 @@ TEST(Windowing, InvalidateRequestsCoalesceIntoOnePaintAfterTheHandler) {
 }
 
 enum class Nested { MessageBox, Dialog };
-void PrintTo(Nested nested, std::ostream* os) { *os << (nested == Nested::MessageBox ? "message box" : "dialog"); }
+void PrintTo(Nested nested, std::ostream* os) {
+    *os << (nested == Nested::MessageBox ? "message box" : "dialog");
+}
 
 class TimerInNestedLoop : public testing::TestWithParam<Nested> {};
 
@@ -151,10 +160,8 @@ TEST_P(TimerInNestedLoop, KeepsTicking) {
         CDialog nested(IDD_ABOUT);
         window.onTick = [&] {
             QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || modal == window.GetWidget())
-                return;
-            if (++ticksWhileNested < 3)
-                return;
+            if (!modal || modal == window.GetWidget()) return;
+            if (++ticksWhileNested < 3) return;
             if (GetParam() == Nested::MessageBox)
                 qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click();
             else
@@ -172,7 +179,8 @@ TEST_P(TimerInNestedLoop, KeepsTicking) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(BoxAndDialog, TimerInNestedLoop, testing::Values(Nested::MessageBox, Nested::Dialog));
+INSTANTIATE_TEST_SUITE_P(BoxAndDialog, TimerInNestedLoop,
+                         testing::Values(Nested::MessageBox, Nested::Dialog));
 
 TEST(Windowing, SettingATimerAgainKeepsOneTimer) {
     GameLikeWindow window;

@@ -33,8 +33,7 @@ inline void WhenMessageBoxShows(const std::function<void(QMessageBox*)>& act) {
     poll->setInterval(5);
     QObject::connect(poll, &QTimer::timeout, [poll, act] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
+        if (!box || !box->isVisible()) return;
         poll->stop();
         poll->deleteLater();
         act(box);
@@ -50,7 +49,7 @@ inline QWidget* KeyTarget(CWnd& dialog) {
 
 // Fixes the window scale for one test.
 class ScaleOverride {
-public:
+  public:
     explicit ScaleOverride(int scale) { SetUiScaleOverride(scale); }
     ~ScaleOverride() { SetUiScaleOverride(0); }
 };
