@@ -1,6 +1,7 @@
 #pragma once
 // A window: a dialog, or one of the controls its template made. The dialog's events reach
 // its message map; a control's CWnd gives access to the control by the standard messages.
+// Message boxes and the input panel come with it, as every window's code calls them.
 #include "AfxMessageBox.h"
 #include "CCmdTarget.h"
 #include "GdiObjects.h"

@@ -14,11 +14,11 @@ class DialogControls {
     // The control for the item, a child of the parent; nullptr for a class it does not know.
     QWidget* Create(const DialogItemTemplate& item);
 
-    // The control-colour kind of the item's control and whether its tab stop takes focus.
+    // What the control-colour handler is told the item's control is (CTLCOLOR_...).
     static UINT CtlColorKind(const DialogItemTemplate& item);
-    static bool IsPushButton(const DialogItemTemplate& item);
 
   private:
+    static bool IsPushButton(const DialogItemTemplate& item);
     QWidget* CreateButton(const DialogItemTemplate& item);
     QWidget* CreateStatic(const DialogItemTemplate& item);
     QWidget* CreateEdit(const DialogItemTemplate& item);
