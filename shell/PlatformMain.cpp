@@ -1,5 +1,6 @@
 // The program's entry point: the Qt application, then the application object's start hook.
 #include "CWinApp.h"
+#include "Sound.h"
 
 #include <QApplication>
 
@@ -8,6 +9,9 @@ int main(int argc, char** argv) {
     CWinApp* app = AfxGetApp();
     if (!app) return 1;
     app->InitAppName();
-    if (!app->InitInstance()) return 0;
+    if (!app->InitInstance()) {
+        FinishPlayingSounds(1500); // the goodbye sound, if any, is heard to its end
+        return 0;
+    }
     return qtApp.exec();
 }
