@@ -1,0 +1,98 @@
+// The game window: one full paint of a midgame position, without and with the hint, and one tap
+// answered by the computer (human stone, the computer's choice, its stone, the repaint). The real
+// CGameDlg runs modally offscreen; the benchmarks run from inside its modal loop.
+#include "CDC.h"
+#include "CWinApp.h"
+#include "GameDlg.h"
+#include "UiScale.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// 40 stones, rows from the top: X black, O white; no side has three with room to grow.
+const char* const kPosition[BOARD_SIZE] = {
+    "...............", "...............", "...............", "...............", ".....OXXOO.....",
+    "....XXO.XXO....", "....O.XXOOX....", "....XXOOXXO....", "....OO.XOOX....", "....XXOOX.O....",
+    ".....OXX.O.....", "...............", "...............", "...............", "...............",
+};
+
+CWinApp theBenchApp;
+CGameDlg* g_window = nullptr;
+
+void SetUpPosition(CGameDlg& dlg) {
+    dlg.m_bWelcome = 0;
+    dlg.m_bGameOver = 0;
+    dlg.m_pBoard->Reset();
+    for (int y = 0; y < BOARD_SIZE; ++y)
+        for (int x = 0; x < BOARD_SIZE; ++x)
+            if (kPosition[y][x] != '.')
+                dlg.m_pBoard->PlaceStone(x, y, kPosition[y][x] == 'X' ? CELL_BLACK : CELL_WHITE);
+    dlg.m_pBoard->SetSideToMove(CELL_BLACK);
+}
+
+// The game's own paint handler into the window's surface, ended so the picture can be read.
+void PaintOnce(CGameDlg& dlg) {
+    dlg.Invalidate(FALSE);
+    dlg.RunPendingPaint();
+    CDC::FinishDrawingInto(&dlg.PaintSurface());
+}
+
+void BM_Paint(benchmark::State& state) {
+    CGameDlg& dlg = *g_window;
+    SetUpPosition(dlg);
+    dlg.m_bShowHint = int(state.range(0));
+    for (auto _ : state) {
+        PaintOnce(dlg);
+        benchmark::DoNotOptimize(dlg.PaintSurface().constBits());
+    }
+    dlg.m_bShowHint = 0;
+    state.SetLabel(state.range(0) ? "with hint" : "without hint");
+}
+BENCHMARK(BM_Paint)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_TapToReply(benchmark::State& state) {
+    CGameDlg& dlg = *g_window;
+    SetUpPosition(dlg);
+    const CPoint tap(15 * 12 + 15, 15 * 2 + 15); // the empty point (12, 2)
+    for (auto _ : state) {
+        dlg.OnLButtonDown(MK_LBUTTON, tap);
+        PaintOnce(dlg);
+        state.PauseTiming();
+        if (dlg.m_pBoard->GetMoveCount() != 42 || dlg.m_bGameOver)
+            state.SkipWithError("the tap was not answered");
+        dlg.m_pBoard->TakeBackTwo();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_TapToReply)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", QDir(home.path()).filePath("config").toUtf8());
+    qputenv("XDG_RUNTIME_DIR", home.path().toUtf8());
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    SetUiScaleOverride(1);
+
+    CGameDlg dlg;
+    dlg.m_nSound = 0; // no audio in a measurement
+    theBenchApp.m_pMainWnd = &dlg;
+    g_window = &dlg;
+    QTimer::singleShot(0, [&] {
+        benchmark::RunSpecifiedBenchmarks();
+        dlg.EndDialog(IDCANCEL);
+    });
+    dlg.DoModal();
+    theBenchApp.m_pMainWnd = nullptr;
+    benchmark::Shutdown();
+    return 0;
+}
