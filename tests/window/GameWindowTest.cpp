@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 const char* const kQuitQuestion = "Are you sure to quit game now?";
 const char* const kNewGameQuestion = "Are you sure to stop the playing game to start a new game?";
@@ -37,8 +38,9 @@ int GameWindowTest::Run(const std::function<void(CGameDlg&)>& script) {
     QTimer starter;
     starter.setInterval(1);
     QObject::connect(&starter, &QTimer::timeout, [&] {
-        // Up and running: shown, and no box of the init hook still open.
-        if (!IsRunning(dlg) || qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+        // Up and running: shown and exposed (so it can paint), and no box of the init hook open.
+        if (!IsRunning(dlg) || !dlg.GetWidget()->windowHandle() || !dlg.GetWidget()->windowHandle()->isExposed() ||
+            qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
             return;
         starter.stop();
         script(dlg);
