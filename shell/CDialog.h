@@ -29,6 +29,8 @@ class CDialog : public CWnd {
     virtual void OnOK();     // the base ends the run with IDOK
     virtual void OnCancel(); // the base ends the run with IDCANCEL
     void EndDialog(int result);
+    // Whether the current run has been ended (EndDialog called) and waits to return.
+    bool HasEnded() const { return m_ended; }
 
     CWnd* GetDlgItem(UINT id) const override;
     void CheckDlgButton(UINT id, UINT check);

@@ -146,7 +146,7 @@ BOOL CGameDlg::OnInitDialog() {
     } else {
         OnOK();
         // Answered No: there is no board to play on, so end without asking again.
-        if (m_hStatusFont || m_hBmpBoard)
+        if (!HasEnded())
             EndDialog(IDCANCEL);
     }
     return TRUE;
