@@ -6,9 +6,9 @@
 #include "GameDlg.h"
 #include "UiScale.h"
 
+#include "HeadlessEnvironment.h"
+
 #include <QApplication>
-#include <QDir>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
@@ -74,11 +74,7 @@ BENCHMARK(BM_TapToReply)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", QDir(home.path()).filePath("config").toUtf8());
-    qputenv("XDG_RUNTIME_DIR", home.path().toUtf8());
+    HeadlessEnvironment headless;
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     SetUiScaleOverride(1);
