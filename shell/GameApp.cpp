@@ -4,6 +4,10 @@
 
 CGameApp theApp;
 
+// It handles no messages of its own.
+BEGIN_MESSAGE_MAP(CGameApp, CWinApp)
+END_MESSAGE_MAP()
+
 BOOL CGameApp::InitInstance() {
     CGameDlg dlg;
     m_pMainWnd = &dlg;

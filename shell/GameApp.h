@@ -1,8 +1,11 @@
 #pragma once
 // The application: one global object whose start hook runs the game window to its end.
 #include "CWinApp.h"
+#include "MessageMap.h"
 
 class CGameApp : public CWinApp {
 public:
     BOOL InitInstance() override;
+
+    DECLARE_MESSAGE_MAP()
 };
