@@ -11,6 +11,7 @@
 #include "Sound.h"
 
 #include <cstdio>
+#include <initializer_list>
 #include <new>
 
 namespace {
@@ -42,6 +43,13 @@ constexpr COLORREF kStatusColor = RGB(0, 0, 128);
 const WCHAR* const kQuitQuestion = u"Are you sure to quit game now?";
 const WCHAR* const kNewGameQuestion = u"Are you sure to stop the playing game to start a new game?";
 const WCHAR* const kCaption = u"Fivora";
+
+// Deletes a handle the window holds, if set, and forgets it.
+template <typename Handle> void ReleaseObject(Handle& handle) {
+    if (handle)
+        DeleteObject(handle);
+    handle = nullptr;
+}
 
 CBoard* NewBoard() { return new (std::nothrow) CBoard(); }
 CBoard* (*g_boardFactory)() = NewBoard;
@@ -130,7 +138,7 @@ CGameDlg::~CGameDlg() {
     delete m_pBoard;
     ReleaseGdiObjects();
     // The icon serves the window for its whole life, so it goes only with the window object.
-    DeleteObject(m_hIcon);
+    ReleaseObject(m_hIcon);
 }
 
 BOOL CGameDlg::OnInitDialog() {
@@ -190,17 +198,10 @@ void CGameDlg::ExitGame() {
 }
 
 void CGameDlg::ReleaseGdiObjects() {
-    HGDIOBJ* const objects[] = {
-        reinterpret_cast<HGDIOBJ*>(&m_hBmpBoard),     reinterpret_cast<HGDIOBJ*>(&m_hBmpBlack),
-        reinterpret_cast<HGDIOBJ*>(&m_hBmpWhite),     reinterpret_cast<HGDIOBJ*>(&m_hBmpWelcome),
-        reinterpret_cast<HGDIOBJ*>(&m_hBmpStoneMask), reinterpret_cast<HGDIOBJ*>(&m_hBmpLastMove),
-        reinterpret_cast<HGDIOBJ*>(&m_hBmpLastMoveMask), reinterpret_cast<HGDIOBJ*>(&m_hBmpLogo),
-        reinterpret_cast<HGDIOBJ*>(&m_hStatusFont)};
-    for (HGDIOBJ* object : objects) {
-        if (*object)
-            DeleteObject(*object);
-        *object = nullptr;
-    }
+    for (HBITMAP* bitmap : {&m_hBmpBoard, &m_hBmpBlack, &m_hBmpWhite, &m_hBmpWelcome, &m_hBmpStoneMask,
+                            &m_hBmpLastMove, &m_hBmpLastMoveMask, &m_hBmpLogo})
+        ReleaseObject(*bitmap);
+    ReleaseObject(m_hStatusFont);
 }
 
 void CGameDlg::PlaySoundIfOn(UINT waveId) {
