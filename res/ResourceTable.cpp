@@ -11,13 +11,14 @@ constexpr const WCHAR* kFont = u"System";
 
 const DialogItemTemplate kSettingItems[] = {
     {ControlClass::Static, IDC_STATIC, u"Computer Level:", 13, 20, 55, 8, SS_LEFT | WS_GROUP, 0, 0},
-    {ControlClass::ComboBox, 1000, u"", 73, 20, 50, 70, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 0,
-     0},
+    {ControlClass::ComboBox, 1000, u"", 73, 20, 50, 70, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP,
+     0, 0},
     {ControlClass::Button, 1002, u"Human", 17, 46, 38, 10, BS_AUTORADIOBUTTON, 0, 0},
     {ControlClass::Button, 1004, u"Computer", 72, 46, 47, 10, BS_AUTORADIOBUTTON, 0, 0},
     {ControlClass::Button, IDC_STATIC, u"Who takes the first step:", 12, 35, 110, 25,
      BS_GROUPBOX | WS_GROUP, 0, 0},
-    {ControlClass::Button, 1007, u"Sound Enable", 12, 70, 110, 10, BS_AUTOCHECKBOX | WS_TABSTOP, 0, 0},
+    {ControlClass::Button, 1007, u"Sound Enable", 12, 70, 110, 10, BS_AUTOCHECKBOX | WS_TABSTOP, 0,
+     0},
 };
 const WCHAR* const kLevelNames[] = {u"Easy", u"Normal", u"Hard"};
 const DialogInitData kSettingInit[] = {{1000, kLevelNames, 3}};
@@ -26,8 +27,8 @@ const DialogItemTemplate kSaveItems[] = {
     {ControlClass::Button, IDOK, u"OK", 70, 60, 45, 14, BS_DEFPUSHBUTTON | WS_TABSTOP, 0, 0},
     {ControlClass::Button, IDCANCEL, u"Cancel", 15, 60, 45, 14, BS_PUSHBUTTON | WS_TABSTOP, 0, 0},
     {ControlClass::Edit, 1005, u"", 18, 35, 100, 14, WS_BORDER | ES_AUTOHSCROLL | WS_TABSTOP, 0, 0},
-    {ControlClass::Button, IDC_STATIC, u"Please input file name to save", 10, 20, 115, 35, BS_GROUPBOX,
-     0, 0},
+    {ControlClass::Button, IDC_STATIC, u"Please input file name to save", 10, 20, 115, 35,
+     BS_GROUPBOX, 0, 0},
 };
 
 const DialogItemTemplate kLoadItems[] = {
@@ -50,18 +51,18 @@ const DialogTemplate kDialogs[] = {
     {102, 0x90C00040u, 0x80040000u, 0, 0, 139, 103, u"Fivora", 8, kFont, nullptr, 0, nullptr, 0},
     {134, kDialogStyle, 0, 0, 0, 137, 166, u"Setting", 8, kFont, kSettingItems,
      int(std::size(kSettingItems)), kSettingInit, int(std::size(kSettingInit))},
-    {136, kDialogStyle, 0, 0, 0, 142, 94, u"Save Game", 8, kFont, kSaveItems, int(std::size(kSaveItems)),
-     nullptr, 0},
-    {137, kDialogStyle, 0, 0, 0, 142, 97, u"Load Game", 8, kFont, kLoadItems, int(std::size(kLoadItems)),
-     nullptr, 0},
-    {138, kDialogStyle, 0, 0, 0, 127, 171, u"About", 8, kFont, kAboutItems, int(std::size(kAboutItems)),
-     nullptr, 0},
+    {136, kDialogStyle, 0, 0, 0, 142, 94, u"Save Game", 8, kFont, kSaveItems,
+     int(std::size(kSaveItems)), nullptr, 0},
+    {137, kDialogStyle, 0, 0, 0, 142, 97, u"Load Game", 8, kFont, kLoadItems,
+     int(std::size(kLoadItems)), nullptr, 0},
+    {138, kDialogStyle, 0, 0, 0, 127, 171, u"About", 8, kFont, kAboutItems,
+     int(std::size(kAboutItems)), nullptr, 0},
 };
 
 // ---- Menu, menu bar, toolbar ----------------------------------------------------------------
 
 const MenuItemTemplate kMainItems[] = {
-    {u"About...", 32778},     {u"Setting...", 32777}, {nullptr, 0},
+    {u"About...", 32778},     {u"Setting...", 32777},   {nullptr, 0},
     {u"Save Game...", 32776}, {u"Load Game...", 32775}, {nullptr, 0},
     {u"Exit Fivora", 57665},
 };
@@ -79,14 +80,15 @@ const MenuTemplate kMenus[] = {{133, kGamePopups, int(std::size(kGamePopups))}};
 // Menu-bar data: menu id, button count, then per button: image, command, state, style,
 // text string id, 0, submenu index. Image 0xFFFE is "no image"; style 0x18 is drop-down, auto-size.
 const WORD kMenuBarWords[] = {
-    133,    2,                                   //
-    0xFFFE, 32791, 4, 0x18, 32773, 0, 0,         // "Main"
-    0xFFFE, 32779, 4, 0x18, 32781, 0, 1,         // "Action"
+    133,    2,                           //
+    0xFFFE, 32791, 4, 0x18, 32773, 0, 0, // "Main"
+    0xFFFE, 32779, 4, 0x18, 32781, 0, 1, // "Action"
 };
 const RawDataTemplate kRawData[] = {{133, kMenuBarWords, int(std::size(kMenuBarWords))}};
 
 const UINT kToolbarCommands[] = {32784, 32786, 32785}; // New Game, Back, Hint
-const ToolbarTemplate kToolbars[] = {{148, 1, 16, 15, kToolbarCommands, int(std::size(kToolbarCommands))}};
+const ToolbarTemplate kToolbars[] = {
+    {148, 1, 16, 15, kToolbarCommands, int(std::size(kToolbarCommands))}};
 
 // ---- Strings --------------------------------------------------------------------------------
 
@@ -123,17 +125,24 @@ const BinaryResource kBinaries[] = {
 
 template <typename T, size_t N> const T* FindById(const T (&table)[N], UINT id) {
     for (const T& entry : table)
-        if (entry.id == id)
-            return &entry;
+        if (entry.id == id) return &entry;
     return nullptr;
 }
 
 } // namespace
 
-const DialogTemplate* FindDialogTemplate(UINT id) { return FindById(kDialogs, id); }
-const MenuTemplate* FindMenuTemplate(UINT id) { return FindById(kMenus, id); }
-const ToolbarTemplate* FindToolbarTemplate(UINT id) { return FindById(kToolbars, id); }
-const RawDataTemplate* FindRawData(UINT id) { return FindById(kRawData, id); }
+const DialogTemplate* FindDialogTemplate(UINT id) {
+    return FindById(kDialogs, id);
+}
+const MenuTemplate* FindMenuTemplate(UINT id) {
+    return FindById(kMenus, id);
+}
+const ToolbarTemplate* FindToolbarTemplate(UINT id) {
+    return FindById(kToolbars, id);
+}
+const RawDataTemplate* FindRawData(UINT id) {
+    return FindById(kRawData, id);
+}
 
 const WCHAR* FindString(UINT id) {
     const StringEntry* entry = FindById(kStrings, id);
@@ -142,8 +151,7 @@ const WCHAR* FindString(UINT id) {
 
 const BinaryResource* FindBinaryResource(BinaryKind kind, UINT id) {
     for (const BinaryResource& entry : kBinaries)
-        if (entry.kind == kind && entry.id == id)
-            return &entry;
+        if (entry.kind == kind && entry.id == id) return &entry;
     return nullptr;
 }
 

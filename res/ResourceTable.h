@@ -9,7 +9,7 @@ struct DialogItemTemplate {
     short x, y, cx, cy; // dialog units
     DWORD style;        // without WS_CHILD | WS_VISIBLE, which every control has
     DWORD exStyle;
-    UINT iconId;        // SS_ICON statics: the icon resource shown; 0 otherwise
+    UINT iconId; // SS_ICON statics: the icon resource shown; 0 otherwise
 };
 
 struct DialogInitData { // strings sent to a combo box when the dialog starts
@@ -81,7 +81,9 @@ const WCHAR* FindString(UINT id);
 
 // Everything in the table, for tests that walk all ids.
 struct ResourceTableView {
-    const DialogTemplate* dialogs; int dialogCount;
-    const BinaryResource* binaries; int binaryCount;
+    const DialogTemplate* dialogs;
+    int dialogCount;
+    const BinaryResource* binaries;
+    int binaryCount;
 };
 ResourceTableView AllResources();

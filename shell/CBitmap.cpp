@@ -9,24 +9,23 @@ CBitmap::~CBitmap() {
 }
 
 BOOL CBitmap::CreateCompatibleBitmap(CDC*, int width, int height) {
-    if (m_handle)
-        return FALSE;
+    if (m_handle) return FALSE;
     m_handle = CreateBitmapOfSize(width, height);
     return m_handle ? TRUE : FALSE;
 }
 
 BOOL CBitmap::Attach(HBITMAP bitmap) {
-    if (m_handle || !bitmap)
-        return FALSE;
+    if (m_handle || !bitmap) return FALSE;
     m_handle = bitmap;
     return TRUE;
 }
 
-HBITMAP CBitmap::Detach() { return std::exchange(m_handle, nullptr); }
+HBITMAP CBitmap::Detach() {
+    return std::exchange(m_handle, nullptr);
+}
 
 BOOL CBitmap::DeleteObject() {
-    if (!m_handle)
-        return FALSE;
+    if (!m_handle) return FALSE;
     return ::DeleteObject(Detach());
 }
 

@@ -5,7 +5,7 @@
 class CDC;
 
 class CBitmap {
-public:
+  public:
     CBitmap() = default;
     ~CBitmap();
     CBitmap(const CBitmap&) = delete;
@@ -19,6 +19,6 @@ public:
     operator HBITMAP() const { return m_handle; }
     int GetBitmap(BITMAP* out) const;
 
-private:
+  private:
     HBITMAP m_handle = nullptr;
 };

@@ -12,7 +12,7 @@ class QRect;
 class CBitmap;
 
 class CDC {
-public:
+  public:
     CDC();
     virtual ~CDC();
     CDC(const CDC&) = delete;
@@ -34,8 +34,8 @@ public:
 
     BOOL BitBlt(int x, int y, int width, int height, CDC* src, int srcX, int srcY, DWORD rop);
     // Nearest-neighbour scaling; SRCCOPY, SRCAND and SRCPAINT are exact bitwise operations.
-    BOOL StretchBlt(int x, int y, int width, int height, CDC* src, int srcX, int srcY,
-                    int srcWidth, int srcHeight, DWORD rop);
+    BOOL StretchBlt(int x, int y, int width, int height, CDC* src, int srcX, int srcY, int srcWidth,
+                    int srcHeight, DWORD rop);
     // Pixels of the key colour are left out entirely.
     BOOL TransparentImage(int x, int y, int width, int height, CDC* src, int srcX, int srcY,
                           int srcWidth, int srcHeight, COLORREF transparentKey);
@@ -64,7 +64,7 @@ public:
     static void ForgetBitmapWrapper(const CBitmap* wrapper);
     static void FinishDrawingInto(const QImage* image);
 
-private:
+  private:
     QPainter* Painter();
     void EndPainting();
     void SetTarget(QImage* target);
@@ -81,6 +81,6 @@ private:
     COLORREF m_bkColor = 0;
     int m_bkMode = 0;
     CPoint m_position;
-    CBitmap* m_selectedWrapper = nullptr;    // the CBitmap last selected, if still selected
+    CBitmap* m_selectedWrapper = nullptr;       // the CBitmap last selected, if still selected
     std::unique_ptr<CBitmap> m_previousWrapper; // stands in for a bitmap selected by handle
 };

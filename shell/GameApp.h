@@ -4,7 +4,7 @@
 #include "MessageMap.h"
 
 class CGameApp : public CWinApp {
-public:
+  public:
     BOOL InitInstance() override;
 
     DECLARE_MESSAGE_MAP()

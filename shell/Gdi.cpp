@@ -87,18 +87,15 @@ GdiBrush* StockBrush() {
 // The colour depth a BMP file declares (its pixels are converted to 32 bits on loading).
 int BmpBitsPerPixel(const QByteArray& data, const QImage& image) {
     constexpr int kBitCountOffset = 28;
-    if (data.size() < kBitCountOffset + 2 || !data.startsWith("BM"))
-        return image.depth();
+    if (data.size() < kBitCountOffset + 2 || !data.startsWith("BM")) return image.depth();
     const auto* bytes = reinterpret_cast<const uchar*>(data.constData());
     const int bits = bytes[kBitCountOffset] | (bytes[kBitCountOffset + 1] << 8);
     return bits > 0 ? bits : image.depth();
 }
 
 template <typename T> int CopyOut(const T& value, int size, void* out) {
-    if (!out)
-        return int(sizeof(T));
-    if (size < int(sizeof(T)))
-        return 0;
+    if (!out) return int(sizeof(T));
+    if (size < int(sizeof(T))) return 0;
     std::memcpy(out, &value, sizeof(T));
     return int(sizeof(T));
 }
@@ -107,15 +104,12 @@ template <typename T> int CopyOut(const T& value, int size, void* out) {
 
 HBITMAP LoadBitmap(UINT id) {
     const BinaryResource* resource = FindBinaryResource(BinaryKind::Bitmap, id);
-    if (!resource)
-        return nullptr;
+    if (!resource) return nullptr;
     QFile file(QString::fromUtf8(resource->path));
-    if (!file.open(QIODevice::ReadOnly))
-        return nullptr;
+    if (!file.open(QIODevice::ReadOnly)) return nullptr;
     const QByteArray data = file.readAll();
     QImage image;
-    if (!image.loadFromData(data, "BMP"))
-        return nullptr;
+    if (!image.loadFromData(data, "BMP")) return nullptr;
     auto* bitmap = new GdiBitmap;
     bitmap->bitsPerPixel = BmpBitsPerPixel(data, image);
     bitmap->image = image.convertToFormat(QImage::Format_RGB32);
@@ -124,25 +118,21 @@ HBITMAP LoadBitmap(UINT id) {
 
 HICON LoadIcon(UINT id) {
     const BinaryResource* resource = FindBinaryResource(BinaryKind::Icon, id);
-    if (!resource)
-        return nullptr;
+    if (!resource) return nullptr;
     QImageReader reader(QString::fromUtf8(resource->path));
     QIcon icon;
     for (QImage image = reader.read(); !image.isNull(); image = reader.read()) {
         icon.addPixmap(QPixmap::fromImage(image));
-        if (!reader.jumpToNextImage())
-            break;
+        if (!reader.jumpToNextImage()) break;
     }
-    if (icon.isNull())
-        return nullptr;
+    if (icon.isNull()) return nullptr;
     auto* result = new GdiIcon;
     result->icon = icon;
     return Register(result);
 }
 
 HFONT CreateFontIndirect(const LOGFONT* logFont) {
-    if (!logFont)
-        return nullptr;
+    if (!logFont) return nullptr;
     auto* font = new GdiFont;
     font->logFont = *logFont;
     font->logFont.lfFaceName[std::size(font->logFont.lfFaceName) - 1] = u'\0';
@@ -151,8 +141,7 @@ HFONT CreateFontIndirect(const LOGFONT* logFont) {
 }
 
 HPEN CreatePen(int style, int width, COLORREF color) {
-    if (style != PS_SOLID || width < 0)
-        return nullptr;
+    if (style != PS_SOLID || width < 0) return nullptr;
     auto* pen = new GdiPen;
     pen->color = color & 0xFFFFFFu;
     pen->width = std::max(width, 1);
@@ -161,16 +150,19 @@ HPEN CreatePen(int style, int width, COLORREF color) {
 
 HGDIOBJ GetStockObject(int index) {
     switch (index) {
-    case WHITE_BRUSH: return StockBrush();
-    case BLACK_PEN: return StockPen();
-    case SYSTEM_FONT: return StockFont();
-    default: return nullptr;
+    case WHITE_BRUSH:
+        return StockBrush();
+    case BLACK_PEN:
+        return StockPen();
+    case SYSTEM_FONT:
+        return StockFont();
+    default:
+        return nullptr;
     }
 }
 
 BOOL DeleteObject(HGDIOBJ object) {
-    if (!object || LiveObjects().erase(object) == 0)
-        return FALSE;
+    if (!object || LiveObjects().erase(object) == 0) return FALSE;
     CDC::ForgetObjectEverywhere(object);
     delete object;
     return TRUE;
@@ -192,11 +184,9 @@ int GetObject(HGDIOBJ object, int size, void* out) {
 }
 
 HBITMAP CreateBitmapOfSize(int width, int height) {
-    if (width <= 0 || height <= 0 || width > 16384 || height > 16384)
-        return nullptr;
+    if (width <= 0 || height <= 0 || width > 16384 || height > 16384) return nullptr;
     QImage image(width, height, QImage::Format_RGB32);
-    if (image.isNull())
-        return nullptr;
+    if (image.isNull()) return nullptr;
     image.fill(Qt::black);
     auto* bitmap = new GdiBitmap;
     bitmap->image = std::move(image);

@@ -38,7 +38,7 @@ struct GdiObject {
 };
 
 struct GdiBitmap : GdiObject {
-    QImage image; // Format_RGB32 once loaded or created
+    QImage image;          // Format_RGB32 once loaded or created
     int bitsPerPixel = 32; // depth of the resource it came from
 };
 

@@ -14,7 +14,16 @@ class CCmdTarget;
 class CDC;
 class CWnd;
 
-enum class MessageKind { End, Paint, CtlColor, LButtonDown, Timer, Command, EditSetFocus, EditKillFocus };
+enum class MessageKind {
+    End,
+    Paint,
+    CtlColor,
+    LButtonDown,
+    Timer,
+    Command,
+    EditSetFocus,
+    EditKillFocus
+};
 
 // What an event carries to its handler, and the control-colour handler's answer.
 struct MessageArgs {
@@ -34,43 +43,49 @@ struct MessageMapEntry {
 };
 
 struct MessageMap {
-    const MessageMap* (*base)(); // nullptr at the root
+    const MessageMap* (*base)();    // nullptr at the root
     const MessageMapEntry* entries; // closed by an End entry
 };
 
 // The first entry for the event in map or its bases; nullptr when none binds it.
 const MessageMapEntry* FindMessageEntry(const MessageMap* map, MessageKind kind, UINT id);
 
-#define DECLARE_MESSAGE_MAP()                                                                     \
-protected:                                                                                        \
-    static const MessageMap* GetThisMessageMap();                                                 \
+#define DECLARE_MESSAGE_MAP()                                                                      \
+  protected:                                                                                       \
+    static const MessageMap* GetThisMessageMap();                                                  \
     const MessageMap* GetMessageMap() const override;
 
-#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                                    \
-    const MessageMap* theClass::GetMessageMap() const { return GetThisMessageMap(); }             \
-    const MessageMap* theClass::GetThisMessageMap() {                                             \
-        using ThisClass = theClass;                                                               \
-        using TheBaseClass = baseClass;                                                           \
+#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                                     \
+    const MessageMap* theClass::GetMessageMap() const {                                            \
+        return GetThisMessageMap();                                                                \
+    }                                                                                              \
+    const MessageMap* theClass::GetThisMessageMap() {                                              \
+        using ThisClass = theClass;                                                                \
+        using TheBaseClass = baseClass;                                                            \
         static const MessageMapEntry entries[] = {
 
-#define END_MESSAGE_MAP()                                                                         \
-        {MessageKind::End, 0, nullptr}};                                                          \
-        static_assert(std::is_base_of_v<TheBaseClass, ThisClass>, "the map's base is not a base"); \
-        static const MessageMap map = {&TheBaseClass::GetThisMessageMap, entries};                \
-        return &map;                                                                              \
+#define END_MESSAGE_MAP()                                                                          \
+    { MessageKind::End, 0, nullptr }                                                               \
+    }                                                                                              \
+    ;                                                                                              \
+    static_assert(std::is_base_of_v<TheBaseClass, ThisClass>, "the map's base is not a base");     \
+    static const MessageMap map = {&TheBaseClass::GetThisMessageMap, entries};                     \
+    return &map;                                                                                   \
     }
 
-#define FIVORA_MAP_ENTRY(kind, id, call)                                                          \
-    {kind, UINT(id), [](CCmdTarget* target, [[maybe_unused]] MessageArgs& args) {                 \
-         static_cast<ThisClass*>(target)->call;                                                   \
+#define FIVORA_MAP_ENTRY(kind, id, call)                                                           \
+    {kind, UINT(id), [](CCmdTarget* target, [[maybe_unused]] MessageArgs& args) {                  \
+         static_cast<ThisClass*>(target)->call;                                                    \
      }},
 
 #define ON_WM_PAINT() FIVORA_MAP_ENTRY(MessageKind::Paint, 0, OnPaint())
-#define ON_WM_LBUTTONDOWN() FIVORA_MAP_ENTRY(MessageKind::LButtonDown, 0, OnLButtonDown(args.flags, args.point))
+#define ON_WM_LBUTTONDOWN()                                                                        \
+    FIVORA_MAP_ENTRY(MessageKind::LButtonDown, 0, OnLButtonDown(args.flags, args.point))
 #define ON_WM_TIMER() FIVORA_MAP_ENTRY(MessageKind::Timer, 0, OnTimer(args.timerId))
-#define ON_WM_CTLCOLOR()                                                                          \
-    {MessageKind::CtlColor, 0, [](CCmdTarget* target, MessageArgs& args) {                        \
-         args.brush = static_cast<ThisClass*>(target)->OnCtlColor(args.dc, args.control, args.ctlColor); \
+#define ON_WM_CTLCOLOR()                                                                           \
+    {MessageKind::CtlColor, 0, [](CCmdTarget* target, MessageArgs& args) {                         \
+         args.brush =                                                                              \
+             static_cast<ThisClass*>(target)->OnCtlColor(args.dc, args.control, args.ctlColor);    \
      }},
 #define ON_COMMAND(id, handler) FIVORA_MAP_ENTRY(MessageKind::Command, id, handler())
 #define ON_BN_CLICKED(id, handler) ON_COMMAND(id, handler)

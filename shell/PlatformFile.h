@@ -17,7 +17,8 @@ constexpr DWORD FILE_ATTRIBUTE_DIRECTORY = 0x10;
 constexpr DWORD FILE_ATTRIBUTE_NORMAL = 0x80;
 constexpr DWORD MAX_PATH = 260;
 
-HANDLE CreateFile(const WCHAR* path, DWORD access, DWORD share, DWORD disposition, DWORD attributes);
+HANDLE CreateFile(const WCHAR* path, DWORD access, DWORD share, DWORD disposition,
+                  DWORD attributes);
 BOOL ReadFile(HANDLE file, void* buffer, DWORD toRead, DWORD* read);
 BOOL WriteFile(HANDLE file, const void* buffer, DWORD toWrite, DWORD* written);
 DWORD GetFileSize(HANDLE file, DWORD* sizeHigh); // 0xFFFFFFFF on failure

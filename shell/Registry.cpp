@@ -18,8 +18,14 @@ LONG RegSetValueEx(HKEY key, const WCHAR* name, DWORD, DWORD type, const BYTE* d
     return CRegistryStore::Instance().Set(key, name, type, data, size);
 }
 
-LONG RegCloseKey(HKEY key) { return CRegistryStore::Instance().Close(key); }
+LONG RegCloseKey(HKEY key) {
+    return CRegistryStore::Instance().Close(key);
+}
 
-void RegistryReloadForTests() { CRegistryStore::Instance().Reload(); }
+void RegistryReloadForTests() {
+    CRegistryStore::Instance().Reload();
+}
 
-QString RegistryFilePath() { return CRegistryStore::Instance().FilePath(); }
+QString RegistryFilePath() {
+    return CRegistryStore::Instance().FilePath();
+}

@@ -10,7 +10,7 @@ struct RegistryKeyHandle {
 };
 
 class CRegistryStore {
-public:
+  public:
     static CRegistryStore& Instance();
 
     LONG Open(HKEY parent, const WCHAR* subKey, bool create, HKEY* result, DWORD* disposition);
@@ -21,7 +21,7 @@ public:
     void Reload();
     QString FilePath() const;
 
-private:
+  private:
     void EnsureLoaded();
     bool IsOpenHandle(HKEY key) const;
     RegistryKeyData* KeyOf(HKEY key);

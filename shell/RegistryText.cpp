@@ -30,8 +30,7 @@ QString FormatData(const RegistryValue& value) {
         const DWORD number = b[0] | (b[1] << 8) | (b[2] << 16) | (DWORD(b[3]) << 24);
         return QString::asprintf("dword:%08x", number);
     }
-    if (value.type == 3)
-        return QLatin1String("hex:") + HexBytes(value.data);
+    if (value.type == 3) return QLatin1String("hex:") + HexBytes(value.data);
     return QString::asprintf("hex(%x):", value.type) + HexBytes(value.data);
 }
 
@@ -51,8 +50,7 @@ QStringList LogicalLines(const QString& text) {
     bool continuing = false;
     for (QString line : text.split(QLatin1Char('\n'))) {
         line.remove(QLatin1Char('\r'));
-        if (continuing)
-            line = line.trimmed();
+        if (continuing) line = line.trimmed();
         pending += line;
         continuing = pending.endsWith(QLatin1Char('\\')) && pending.contains(QLatin1String("=hex"));
         if (continuing) {
@@ -62,21 +60,18 @@ QStringList LogicalLines(const QString& text) {
         lines << pending;
         pending.clear();
     }
-    if (continuing)
-        lines << pending + QLatin1Char('\\'); // cut off mid-value: left to fail below
+    if (continuing) lines << pending + QLatin1Char('\\'); // cut off mid-value: left to fail below
     return lines;
 }
 
 std::optional<QByteArray> ParseHexList(const QString& list) {
     QByteArray data;
-    if (list.trimmed().isEmpty())
-        return data;
+    if (list.trimmed().isEmpty()) return data;
     for (const QString& item : list.split(QLatin1Char(','))) {
         const QString byte = item.trimmed();
         bool ok = false;
         const uint value = byte.toUInt(&ok, 16);
-        if (byte.size() != 2 || !ok)
-            return std::nullopt;
+        if (byte.size() != 2 || !ok) return std::nullopt;
         data.append(char(value));
     }
     return data;
@@ -84,8 +79,7 @@ std::optional<QByteArray> ParseHexList(const QString& list) {
 
 // Reads a quoted name from the start of text; returns the text after the closing quote.
 std::optional<QString> ParseQuoted(const QString& text, QString* rest) {
-    if (!text.startsWith(QLatin1Char('"')))
-        return std::nullopt;
+    if (!text.startsWith(QLatin1Char('"'))) return std::nullopt;
     QString name;
     for (int i = 1; i < text.size(); ++i) {
         const QChar c = text[i];
@@ -94,8 +88,7 @@ std::optional<QString> ParseQuoted(const QString& text, QString* rest) {
             return name;
         }
         if (c == QLatin1Char('\\')) {
-            if (++i == text.size())
-                return std::nullopt;
+            if (++i == text.size()) return std::nullopt;
         }
         name += text[i];
     }
@@ -108,8 +101,7 @@ std::optional<RegistryValue> ParseData(const QString& data) {
         const QString digits = data.mid(6);
         bool ok = false;
         const uint number = digits.toUInt(&ok, 16);
-        if (digits.size() != 8 || !ok)
-            return std::nullopt;
+        if (digits.size() != 8 || !ok) return std::nullopt;
         value.type = 4;
         for (int i = 0; i < 4; ++i)
             value.data.append(char((number >> (8 * i)) & 0xFF));
@@ -123,14 +115,12 @@ std::optional<RegistryValue> ParseData(const QString& data) {
         const int close = data.indexOf(QLatin1String("):"));
         bool ok = false;
         value.type = close > 4 ? data.mid(4, close - 4).toUInt(&ok, 16) : 0;
-        if (!ok)
-            return std::nullopt;
+        if (!ok) return std::nullopt;
         list = data.mid(close + 2);
     } else {
         QString rest;
         const auto text = ParseQuoted(data, &rest);
-        if (!text || !rest.trimmed().isEmpty())
-            return std::nullopt;
+        if (!text || !rest.trimmed().isEmpty()) return std::nullopt;
         value.type = 1;
         const QString terminated = *text + QChar(0);
         for (QChar c : terminated) {
@@ -140,8 +130,7 @@ std::optional<RegistryValue> ParseData(const QString& data) {
         return value;
     }
     const auto bytes = ParseHexList(list);
-    if (!bytes)
-        return std::nullopt;
+    if (!bytes) return std::nullopt;
     value.data = *bytes;
     return value;
 }
@@ -153,26 +142,20 @@ std::optional<RegistryValue> ParseValueLine(const QString& line) {
         name = QString(), rest = line.mid(1);
     else
         name = ParseQuoted(line, &rest);
-    if (!name || !rest.startsWith(QLatin1Char('=')))
-        return std::nullopt;
+    if (!name || !rest.startsWith(QLatin1Char('='))) return std::nullopt;
     auto value = ParseData(rest.mid(1).trimmed());
-    if (value)
-        value->name = *name;
+    if (value) value->name = *name;
     return value;
 }
 
 // "[HKEY_CURRENT_USER\a\b]" gives "a\b"; other roots and deletions are not ours.
 std::optional<QString> ParseSection(const QString& line) {
-    if (!line.endsWith(QLatin1Char(']')))
-        return std::nullopt;
+    if (!line.endsWith(QLatin1Char(']'))) return std::nullopt;
     const QString full = line.mid(1, line.size() - 2);
-    if (full.compare(kRoot, Qt::CaseInsensitive) == 0)
-        return QString();
-    if (!full.startsWith(kRoot + QLatin1Char('\\'), Qt::CaseInsensitive))
-        return std::nullopt;
+    if (full.compare(kRoot, Qt::CaseInsensitive) == 0) return QString();
+    if (!full.startsWith(kRoot + QLatin1Char('\\'), Qt::CaseInsensitive)) return std::nullopt;
     const QString path = full.mid(kRoot.size() + 1);
-    if (!CRegistryText::IsValidPath(path))
-        return std::nullopt;
+    if (!CRegistryText::IsValidPath(path)) return std::nullopt;
     return path;
 }
 
@@ -180,8 +163,7 @@ std::optional<QString> ParseSection(const QString& line) {
 
 const RegistryValue* CRegistryText::FindValue(const RegistryKeyData& key, const QString& name) {
     for (const RegistryValue& value : key.values)
-        if (value.name.compare(name, Qt::CaseInsensitive) == 0)
-            return &value;
+        if (value.name.compare(name, Qt::CaseInsensitive) == 0) return &value;
     return nullptr;
 }
 
@@ -200,28 +182,23 @@ bool CRegistryText::StoreValue(RegistryKeyData& key, RegistryValue value) {
 }
 
 bool CRegistryText::IsValidPath(const QString& path) {
-    if (path.isEmpty())
-        return true;
+    if (path.isEmpty()) return true;
     for (const QString& part : path.split(QLatin1Char('\\')))
-        if (part.isEmpty() || part.size() > 255)
-            return false;
+        if (part.isEmpty() || part.size() > 255) return false;
     return true;
 }
 
 RegistryKeyData* CRegistryText::FindKey(std::vector<RegistryKeyData>& keys, const QString& path) {
     for (RegistryKeyData& key : keys)
-        if (key.path.compare(path, Qt::CaseInsensitive) == 0)
-            return &key;
+        if (key.path.compare(path, Qt::CaseInsensitive) == 0) return &key;
     return nullptr;
 }
 
 RegistryKeyData* CRegistryText::AddKeyWithParents(std::vector<RegistryKeyData>& keys,
                                                   const QString& path) {
-    if (RegistryKeyData* existing = FindKey(keys, path))
-        return existing;
+    if (RegistryKeyData* existing = FindKey(keys, path)) return existing;
     const int cut = path.lastIndexOf(QLatin1Char('\\'));
-    if (cut > 0)
-        AddKeyWithParents(keys, path.left(cut));
+    if (cut > 0) AddKeyWithParents(keys, path.left(cut));
     keys.push_back(RegistryKeyData{path, {}});
     return &keys.back();
 }
@@ -229,11 +206,9 @@ RegistryKeyData* CRegistryText::AddKeyWithParents(std::vector<RegistryKeyData>& 
 QByteArray CRegistryText::Format(const std::vector<RegistryKeyData>& keys) {
     QString text = kHeader + QLatin1String("\n\n");
     for (const RegistryKeyData& key : keys) {
-        if (key.path.isEmpty() && key.values.empty())
-            continue; // the root is implied
+        if (key.path.isEmpty() && key.values.empty()) continue; // the root is implied
         text += QLatin1Char('[') + kRoot;
-        if (!key.path.isEmpty())
-            text += QLatin1Char('\\') + key.path;
+        if (!key.path.isEmpty()) text += QLatin1Char('\\') + key.path;
         text += QLatin1String("]\n");
         for (const RegistryValue& value : key.values) {
             text += value.name.isEmpty() ? QStringLiteral("@") : Quoted(value.name);
@@ -251,12 +226,10 @@ CRegistryText::ParseResult CRegistryText::Parse(const QByteArray& bytes) {
     std::optional<QString> section; // where values go; none after a section we cannot use
     for (const QString& raw : lines) {
         const QString line = raw.trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char(';')))
-            continue;
+        if (line.isEmpty() || line.startsWith(QLatin1Char(';'))) continue;
         if (!seenHeader) {
             seenHeader = true;
-            if (line == kHeader || line == kOldHeader)
-                continue;
+            if (line == kHeader || line == kOldHeader) continue;
             result.clean = false;
         }
         if (line.startsWith(QLatin1Char('['))) {
@@ -274,7 +247,6 @@ CRegistryText::ParseResult CRegistryText::Parse(const QByteArray& bytes) {
         }
         StoreValue(*FindKey(result.keys, *section), std::move(*value));
     }
-    if (bytes.isEmpty())
-        result.clean = true;
+    if (bytes.isEmpty()) result.clean = true;
     return result;
 }

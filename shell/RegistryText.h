@@ -18,7 +18,7 @@ struct RegistryKeyData {
 };
 
 class CRegistryText {
-public:
+  public:
     struct ParseResult {
         std::vector<RegistryKeyData> keys; // in file order, parents before their children
         bool clean = true;                 // false when any part of the text was not understood

@@ -7,15 +7,15 @@ CSoundSink* g_sink = nullptr; // nullptr: the real output
 }
 
 CSoundSink::~CSoundSink() {
-    if (g_sink == this)
-        g_sink = nullptr;
+    if (g_sink == this) g_sink = nullptr;
 }
 
-void SetSoundSink(CSoundSink* sink) { g_sink = sink; }
+void SetSoundSink(CSoundSink* sink) {
+    g_sink = sink;
+}
 
 BOOL PlayWaveResource(UINT waveId) {
-    if (!FindBinaryResource(BinaryKind::Wave, waveId))
-        return FALSE;
+    if (!FindBinaryResource(BinaryKind::Wave, waveId)) return FALSE;
     (g_sink ? *g_sink : CSoundOutput::Instance()).Play(waveId);
     return TRUE;
 }

@@ -4,7 +4,7 @@
 
 // Where played sounds go; tests put in one that records the ids.
 class CSoundSink {
-public:
+  public:
     virtual ~CSoundSink();
     virtual void Play(UINT waveId) = 0;
 };

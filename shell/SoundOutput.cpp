@@ -45,25 +45,23 @@ bool CSoundOutput::HasAudioOutput() {
 }
 
 // Effects must go before the application object does.
-void CSoundOutput::ReleaseEffects() { Instance().m_effects.clear(); }
+void CSoundOutput::ReleaseEffects() {
+    Instance().m_effects.clear();
+}
 
 QSoundEffect* CSoundOutput::EffectFor(UINT waveId) {
     auto found = m_effects.find(waveId);
-    if (found != m_effects.end())
-        return found->second.get();
+    if (found != m_effects.end()) return found->second.get();
     const BinaryResource* resource = FindBinaryResource(BinaryKind::Wave, waveId);
-    if (!resource)
-        return nullptr;
-    if (m_effects.empty())
-        qAddPostRoutine(&CSoundOutput::ReleaseEffects);
+    if (!resource) return nullptr;
+    if (m_effects.empty()) qAddPostRoutine(&CSoundOutput::ReleaseEffects);
     auto effect = std::make_unique<QSoundEffect>();
     effect->setSource(QUrl(QStringLiteral("qrc") + QString::fromUtf8(resource->path)));
     return m_effects.emplace(waveId, std::move(effect)).first->second.get();
 }
 
 void CSoundOutput::Play(UINT waveId) {
-    if (!QCoreApplication::instance() || !HasAudioOutput())
-        return;
+    if (!QCoreApplication::instance() || !HasAudioOutput()) return;
     if (QSoundEffect* effect = EffectFor(waveId))
         effect->play(); // starts once loaded when still loading
 }
@@ -73,8 +71,7 @@ void CSoundOutput::FinishPlaying(int maxMilliseconds) {
     clock.start();
     auto anyPlaying = [this] {
         for (const auto& [id, effect] : m_effects)
-            if (effect->isPlaying() || effect->status() == QSoundEffect::Loading)
-                return true;
+            if (effect->isPlaying() || effect->status() == QSoundEffect::Loading) return true;
         return false;
     };
     while (anyPlaying() && clock.elapsed() < maxMilliseconds) {

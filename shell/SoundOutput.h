@@ -7,14 +7,14 @@
 class QSoundEffect;
 
 class CSoundOutput : public CSoundSink {
-public:
+  public:
     static CSoundOutput& Instance();
     ~CSoundOutput() override;
 
     void Play(UINT waveId) override;
     void FinishPlaying(int maxMilliseconds);
 
-private:
+  private:
     CSoundOutput() = default;
     bool HasAudioOutput();
     QSoundEffect* EffectFor(UINT waveId);

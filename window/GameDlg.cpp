@@ -46,20 +46,25 @@ const WCHAR* const kCaption = u"Fivora";
 
 // Deletes a handle the window holds, if set, and forgets it.
 template <typename Handle> void ReleaseObject(Handle& handle) {
-    if (handle)
-        DeleteObject(handle);
+    if (handle) DeleteObject(handle);
     handle = nullptr;
 }
 
-CBoard* NewBoard() { return new (std::nothrow) CBoard(); }
+CBoard* NewBoard() {
+    return new (std::nothrow) CBoard();
+}
 CBoard* (*g_boardFactory)() = NewBoard;
 
 const WCHAR* LevelName(int level) {
     switch (level) {
-    case 0: return u"Easy";
-    case 1: return u"Normal";
-    case 2: return u"Hard";
-    default: return u"";
+    case 0:
+        return u"Easy";
+    case 1:
+        return u"Normal";
+    case 2:
+        return u"Hard";
+    default:
+        return u"";
     }
 }
 
@@ -67,8 +72,7 @@ const WCHAR* LevelName(int level) {
 template <typename... Args> void FormatText(WCHAR (&out)[32], const char* format, Args... args) {
     char narrow[32];
     int length = std::snprintf(narrow, sizeof narrow, format, args...);
-    if (length < 0)
-        length = 0;
+    if (length < 0) length = 0;
     int i = 0;
     for (; i < length && i < 31; ++i)
         out[i] = WCHAR(narrow[i]);
@@ -81,23 +85,25 @@ void DrawStatusText(CDC& dc, const WCHAR* text, RECT rect) {
 
 } // namespace
 
-void SetBoardFactoryForTests(CBoard* (*factory)()) { g_boardFactory = factory ? factory : NewBoard; }
+void SetBoardFactoryForTests(CBoard* (*factory)()) {
+    g_boardFactory = factory ? factory : NewBoard;
+}
 
 BEGIN_MESSAGE_MAP(CGameDlg, CDialog)
-    ON_WM_PAINT()
-    ON_WM_LBUTTONDOWN()
-    ON_WM_TIMER()
-    ON_COMMAND(ID_NEW_GAME, OnNewGame)
-    ON_COMMAND(ID_TOOL_NEW_GAME, OnToolNewGame)
-    ON_COMMAND(ID_BACK, OnBack)
-    ON_COMMAND(ID_TOOL_BACK, OnToolBack)
-    ON_COMMAND(ID_HINT, OnHint)
-    ON_COMMAND(ID_TOOL_HINT, OnToolHint)
-    ON_COMMAND(ID_LOAD_GAME, OnLoadGame)
-    ON_COMMAND(ID_SAVE_GAME, OnSaveGame)
-    ON_COMMAND(ID_SETTING, OnSetting)
-    ON_COMMAND(ID_ABOUT, OnAbout)
-    ON_COMMAND(ID_EXIT, OnExit)
+ON_WM_PAINT()
+ON_WM_LBUTTONDOWN()
+ON_WM_TIMER()
+ON_COMMAND(ID_NEW_GAME, OnNewGame)
+ON_COMMAND(ID_TOOL_NEW_GAME, OnToolNewGame)
+ON_COMMAND(ID_BACK, OnBack)
+ON_COMMAND(ID_TOOL_BACK, OnToolBack)
+ON_COMMAND(ID_HINT, OnHint)
+ON_COMMAND(ID_TOOL_HINT, OnToolHint)
+ON_COMMAND(ID_LOAD_GAME, OnLoadGame)
+ON_COMMAND(ID_SAVE_GAME, OnSaveGame)
+ON_COMMAND(ID_SETTING, OnSetting)
+ON_COMMAND(ID_ABOUT, OnAbout)
+ON_COMMAND(ID_EXIT, OnExit)
 END_MESSAGE_MAP()
 
 // ---- State and lifecycle ---------------------------------------------------------------------
@@ -154,23 +160,31 @@ BOOL CGameDlg::OnInitDialog() {
     } else {
         OnOK();
         // Answered No: there is no board to play on, so end without asking again.
-        if (!HasEnded())
-            EndDialog(IDCANCEL);
+        if (!HasEnded()) EndDialog(IDCANCEL);
     }
     return TRUE;
 }
 
 HBITMAP CGameDlg::GetBitmap(UINT id) const {
     switch (id) {
-    case IDB_WHITE: return m_hBmpWhite;
-    case IDB_BLACK: return m_hBmpBlack;
-    case IDB_BOARD: return m_hBmpBoard;
-    case IDB_WELCOME: return m_hBmpWelcome;
-    case IDB_LOGO: return m_hBmpLogo;
-    case IDB_STONE_MASK: return m_hBmpStoneMask;
-    case IDB_LAST_MOVE_MASK: return m_hBmpLastMoveMask;
-    case IDB_LAST_MOVE: return m_hBmpLastMove;
-    default: return nullptr;
+    case IDB_WHITE:
+        return m_hBmpWhite;
+    case IDB_BLACK:
+        return m_hBmpBlack;
+    case IDB_BOARD:
+        return m_hBmpBoard;
+    case IDB_WELCOME:
+        return m_hBmpWelcome;
+    case IDB_LOGO:
+        return m_hBmpLogo;
+    case IDB_STONE_MASK:
+        return m_hBmpStoneMask;
+    case IDB_LAST_MOVE_MASK:
+        return m_hBmpLastMoveMask;
+    case IDB_LAST_MOVE:
+        return m_hBmpLastMove;
+    default:
+        return nullptr;
     }
 }
 
@@ -184,11 +198,12 @@ int CGameDlg::CreateCommandBar() {
     return 1;
 }
 
-void CGameDlg::OnOK() { ExitGame(); }
+void CGameDlg::OnOK() {
+    ExitGame();
+}
 
 void CGameDlg::ExitGame() {
-    if (MessageBox(kQuitQuestion, kCaption, MB_YESNO) == IDNO)
-        return;
+    if (MessageBox(kQuitQuestion, kCaption, MB_YESNO) == IDNO) return;
     delete m_pBoard;
     m_pBoard = nullptr;
     PlaySoundIfOn(IDW_GOODBYE);
@@ -198,15 +213,14 @@ void CGameDlg::ExitGame() {
 }
 
 void CGameDlg::ReleaseGdiObjects() {
-    for (HBITMAP* bitmap : {&m_hBmpBoard, &m_hBmpBlack, &m_hBmpWhite, &m_hBmpWelcome, &m_hBmpStoneMask,
-                            &m_hBmpLastMove, &m_hBmpLastMoveMask, &m_hBmpLogo})
+    for (HBITMAP* bitmap : {&m_hBmpBoard, &m_hBmpBlack, &m_hBmpWhite, &m_hBmpWelcome,
+                            &m_hBmpStoneMask, &m_hBmpLastMove, &m_hBmpLastMoveMask, &m_hBmpLogo})
         ReleaseObject(*bitmap);
     ReleaseObject(m_hStatusFont);
 }
 
 void CGameDlg::PlaySoundIfOn(UINT waveId) {
-    if (m_nSound)
-        PlayWaveResource(waveId);
+    if (m_nSound) PlayWaveResource(waveId);
 }
 
 CGameDlg* GetGameWindow() {
@@ -217,8 +231,7 @@ CGameDlg* GetGameWindow() {
 // ---- Game flow and commands ------------------------------------------------------------------
 
 int CGameDlg::PixelToCell(int px, int py, BoardPos* cell) {
-    if (px < kGridOrigin || px > kGridEnd || py < kGridOrigin || py > kGridEnd)
-        return 0;
+    if (px < kGridOrigin || px > kGridEnd || py < kGridOrigin || py > kGridEnd) return 0;
     cell->x = (px - kGridOrigin) / kCellPixels;
     cell->y = (py - kGridOrigin) / kCellPixels;
     return 1;
@@ -232,8 +245,7 @@ void CGameDlg::OnLButtonDown(UINT nFlags, CPoint point) {
         Invalidate(FALSE);
         return;
     }
-    if (m_bGameOver == 1)
-        return;
+    if (m_bGameOver == 1) return;
     m_bShowHint = 0;
 
     BoardPos cell;
@@ -241,8 +253,7 @@ void CGameDlg::OnLButtonDown(UINT nFlags, CPoint point) {
         CDialog::OnLButtonDown(nFlags, point);
         return;
     }
-    if (m_pBoard->GetCell(cell.x, cell.y) != CELL_EMPTY)
-        return;
+    if (m_pBoard->GetCell(cell.x, cell.y) != CELL_EMPTY) return;
 
     PlaySoundIfOn(IDW_CLICK);
     m_pBoard->PlaceStone(cell.x, cell.y, m_pBoard->GetSideToMove());
@@ -270,27 +281,25 @@ void CGameDlg::OnLButtonDown(UINT nFlags, CPoint point) {
 
 void CGameDlg::OnNewGame() {
     if (m_bGameOver == 0) {
-        if (m_pBoard->GetMoveCount() == 0)
-            return;
-        if (MessageBox(kNewGameQuestion, kCaption, MB_YESNO) == IDNO)
-            return;
+        if (m_pBoard->GetMoveCount() == 0) return;
+        if (MessageBox(kNewGameQuestion, kCaption, MB_YESNO) == IDNO) return;
     }
     m_nMoveCount = 0;
     m_nElapsedSeconds = 0;
     m_bGameOver = 0;
     m_pBoard->Reset();
     PlaySoundIfOn(IDW_NEW_GAME);
-    if (m_nPeopleFirst == 0)
-        m_pBoard->PlaceStone(7, 7, m_pBoard->GetSideToMove());
+    if (m_nPeopleFirst == 0) m_pBoard->PlaceStone(7, 7, m_pBoard->GetSideToMove());
     SetTimer(kClockTimer, kClockPeriodMs);
     Invalidate(FALSE);
 }
 
-void CGameDlg::OnToolNewGame() { OnNewGame(); }
+void CGameDlg::OnToolNewGame() {
+    OnNewGame();
+}
 
 void CGameDlg::OnBack() {
-    if (m_bGameOver == 1)
-        return;
+    if (m_bGameOver == 1) return;
     m_pBoard->TakeBackTwo();
     PlaySoundIfOn(IDW_BACK);
 }
@@ -301,8 +310,7 @@ void CGameDlg::OnToolBack() {
 }
 
 void CGameDlg::OnHint() {
-    if (m_bGameOver == 0)
-        m_bShowHint = 1;
+    if (m_bGameOver == 0) m_bShowHint = 1;
 }
 
 void CGameDlg::OnToolHint() {
@@ -312,14 +320,15 @@ void CGameDlg::OnToolHint() {
 
 void CGameDlg::OnTimer(UINT nIDEvent) {
     if (nIDEvent == kClockTimer && m_bGameOver == 0) {
-        if (++m_nElapsedSeconds == kClockWrap)
-            m_nElapsedSeconds = 0;
+        if (++m_nElapsedSeconds == kClockWrap) m_nElapsedSeconds = 0;
         Invalidate(FALSE);
     }
     CDialog::OnTimer(nIDEvent);
 }
 
-void CGameDlg::OnExit() { OnOK(); }
+void CGameDlg::OnExit() {
+    OnOK();
+}
 
 // ---- Dialog commands -------------------------------------------------------------------------
 
@@ -332,8 +341,7 @@ void CGameDlg::OnLoadGame() {
 }
 
 void CGameDlg::OnSaveGame() {
-    if (m_bGameOver == 1)
-        return;
+    if (m_bGameOver == 1) return;
     CSaveGameDlg dlg(nullptr);
     dlg.DoModal();
 }
@@ -359,8 +367,7 @@ void CGameDlg::OnAbout() {
 // ---- Board view ------------------------------------------------------------------------------
 
 int CGameDlg::CellToPixel(int x, int y, CPoint* pixel) {
-    if (x < 0 || x > 14 || y < 0 || y > 14)
-        return 0;
+    if (x < 0 || x > 14 || y < 0 || y > 14) return 0;
     pixel->x = kCellPixels * x + kGridOrigin;
     pixel->y = kCellPixels * y + kGridOrigin;
     return 1;
@@ -368,11 +375,9 @@ int CGameDlg::CellToPixel(int x, int y, CPoint* pixel) {
 
 void CGameDlg::DrawBitmap(CDC* pDC, UINT id, int x, int y) {
     HBITMAP bitmap = GetBitmap(id);
-    if (!bitmap)
-        return;
+    if (!bitmap) return;
     CDC memDC;
-    if (!memDC.CreateCompatibleDC(pDC))
-        return;
+    if (!memDC.CreateCompatibleDC(pDC)) return;
     HGDIOBJ old = memDC.SelectObject(bitmap);
     BITMAP info{};
     GetObject(bitmap, sizeof info, &info);
@@ -385,8 +390,7 @@ int CGameDlg::DrawMaskedBitmap(CDC* pDC, UINT imageId, UINT maskId, int x, int y
     HBITMAP mask = GetBitmap(maskId);
     HBITMAP image = GetBitmap(imageId);
     CDC memDC;
-    if (!memDC.CreateCompatibleDC(pDC))
-        return 0;
+    if (!memDC.CreateCompatibleDC(pDC)) return 0;
     HGDIOBJ old = nullptr;
     if (mask && image) {
         BITMAP info{};
@@ -407,8 +411,7 @@ int CGameDlg::DrawMaskedBitmap(CDC* pDC, UINT imageId, UINT maskId, int x, int y
 void CGameDlg::OnPaint() {
     CPaintDC dc(this);
     CMemDC memDC(&dc, RECT{0, 0, 240, 320});
-    if (!memDC.IsReady())
-        return;
+    if (!memDC.IsReady()) return;
     // Nothing else draws below the picture; keep it from showing stale memory.
     memDC.FillSolidRect(RECT{0, 272, 240, 320}, RGB(0, 0, 0));
     if (m_bWelcome == 1) {
@@ -417,8 +420,7 @@ void CGameDlg::OnPaint() {
     }
     DrawBitmap(&memDC, IDB_BOARD, 0, 0);
     DrawStones(memDC);
-    if (m_bShowHint == 1)
-        DrawHint(memDC);
+    if (m_bShowHint == 1) DrawHint(memDC);
     DrawStatus(memDC);
 }
 
@@ -430,10 +432,9 @@ void CGameDlg::DrawStones(CDC& dc) {
             CPoint pixel;
             CellToPixel(x, y, &pixel);
             const int cell = m_pBoard->GetCell(x, y);
-            if (cell == CELL_EMPTY)
-                continue;
-            DrawMaskedBitmap(&dc, cell == CELL_BLACK ? IDB_BLACK : IDB_WHITE, IDB_STONE_MASK, pixel.x,
-                             pixel.y);
+            if (cell == CELL_EMPTY) continue;
+            DrawMaskedBitmap(&dc, cell == CELL_BLACK ? IDB_BLACK : IDB_WHITE, IDB_STONE_MASK,
+                             pixel.x, pixel.y);
             if (hasLast && last.x == x && last.y == y)
                 DrawMaskedBitmap(&dc, IDB_LAST_MOVE, IDB_LAST_MOVE_MASK, pixel.x, pixel.y);
         }
@@ -442,19 +443,17 @@ void CGameDlg::DrawStones(CDC& dc) {
 
 void CGameDlg::DrawHint(CDC& dc) {
     BoardPos hint;
-    if (!m_pBoard->ChooseMove(&hint, m_pBoard->GetSideToMove()))
-        return;
+    if (!m_pBoard->ChooseMove(&hint, m_pBoard->GetSideToMove())) return;
     CPoint pixel;
     CellToPixel(hint.x, hint.y, &pixel);
     CDC hintDC;
-    if (!hintDC.CreateCompatibleDC(&dc))
-        return;
+    if (!hintDC.CreateCompatibleDC(&dc)) return;
     if (HBITMAP marker = LoadBitmap(IDB_HINT)) {
         HGDIOBJ old = hintDC.SelectObject(marker);
         BITMAP info{};
         GetObject(marker, sizeof info, &info);
-        dc.TransparentImage(pixel.x, pixel.y, info.bmWidth, info.bmHeight, &hintDC, 0, 0, info.bmWidth,
-                            info.bmHeight, RGB(255, 255, 255));
+        dc.TransparentImage(pixel.x, pixel.y, info.bmWidth, info.bmHeight, &hintDC, 0, 0,
+                            info.bmWidth, info.bmHeight, RGB(255, 255, 255));
         hintDC.SelectObject(old);
         DeleteObject(marker);
     }

@@ -9,7 +9,7 @@
 #include "PlatformGeometry.h"
 
 class CGameDlg : public CDialog {
-public:
+  public:
     explicit CGameDlg(CWnd* pParent = nullptr);
     ~CGameDlg() override;
 
@@ -62,7 +62,7 @@ public:
     int m_nMoveCount;
     HFONT m_hStatusFont;
 
-private:
+  private:
     void ReleaseGdiObjects();
     void PlaySoundIfOn(UINT waveId);
     void DrawStones(CDC& dc);

@@ -4,12 +4,11 @@
 
 CMemDC::CMemDC(CDC* pTargetDC, const RECT& rect)
     : m_pBitmap(nullptr), m_pOldBitmap(nullptr), m_pTargetDC(pTargetDC), m_rect(rect) {
-    if (!CreateCompatibleDC(pTargetDC))
-        return;
+    if (!CreateCompatibleDC(pTargetDC)) return;
     m_pBitmap = new (std::nothrow) CBitmap;
-    if (!m_pBitmap)
-        return;
-    if (!m_pBitmap->CreateCompatibleBitmap(pTargetDC, rect.right - rect.left, rect.bottom - rect.top))
+    if (!m_pBitmap) return;
+    if (!m_pBitmap->CreateCompatibleBitmap(pTargetDC, rect.right - rect.left,
+                                           rect.bottom - rect.top))
         return;
     m_pOldBitmap = SelectObject(m_pBitmap);
 }

@@ -6,14 +6,14 @@
 #include "PlatformGeometry.h"
 
 class CMemDC : public CDC {
-public:
+  public:
     CMemDC(CDC* pTargetDC, const RECT& rect);
     ~CMemDC() override;
 
     // False when the surface could not be made; nothing may be drawn then.
     bool IsReady() const { return m_pOldBitmap != nullptr; }
 
-private:
+  private:
     CBitmap* m_pBitmap;
     CBitmap* m_pOldBitmap;
     CDC* m_pTargetDC;

@@ -1,6 +1,6 @@
 // Drawing objects: selection, fonts, bitmaps and icons from the resources, deletion.
-#include <QFontMetrics>
 #include "DrawingTestSupport.h"
+#include <QFontMetrics>
 
 #include <QFontInfo>
 #include <cstring>
@@ -28,7 +28,8 @@ TEST(DrawingObjectsTest, AFreshDCHasTheDefaultsAndKeepsStateWithoutASurface) {
     EXPECT_EQ(std::u16string(u"DejaVu Sans Condensed"), std::u16string(lf.lfFaceName));
     EXPECT_EQ(10, dc.GetCurrentFont()->font.pixelSize());
     // The game's clock is drawn with this font into a 25-pixel box that clips.
-    EXPECT_LE(QFontMetrics(dc.GetCurrentFont()->font).horizontalAdvance(QStringLiteral("59:59")), 26);
+    EXPECT_LE(QFontMetrics(dc.GetCurrentFont()->font).horizontalAdvance(QStringLiteral("59:59")),
+              26);
     EXPECT_FALSE(DeleteObject(dc.GetCurrentFont())); // a stock object stays
     EXPECT_EQ(sizeof lf, size_t(GetObject(dc.GetCurrentFont(), 0, nullptr)));
 }
@@ -119,8 +120,8 @@ TEST(DrawingObjectsTest, BitmapsLoadWithTheirSizeAndDepth) {
         UINT id;
         int width, height, bits;
     };
-    const Case cases[] = {{131, 240, 272, 8}, {129, 24, 24, 24}, {140, 14, 14, 8},
-                          {148, 48, 15, 4}};
+    const Case cases[] = {
+        {131, 240, 272, 8}, {129, 24, 24, 24}, {140, 14, 14, 8}, {148, 48, 15, 4}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         HBITMAP bitmap = LoadBitmap(c.id);

@@ -19,7 +19,8 @@ TEST(DrawingTest, MaskAndPictureCombineBitwiseWhenScaled) {
     const COLORREF board = RGB(0xC8, 0x96, 0x5A);
     MemorySurface target(40, 40, board);
     MemorySurface mask(24, 24), picture(24, 24);
-    FillQuadrants(mask, RGB(0, 0, 0), RGB(255, 255, 255), RGB(0x0F, 0xF0, 0x3C), RGB(255, 255, 255));
+    FillQuadrants(mask, RGB(0, 0, 0), RGB(255, 255, 255), RGB(0x0F, 0xF0, 0x3C),
+                  RGB(255, 255, 255));
     FillQuadrants(picture, RGB(0xE0, 0xE0, 0xE0), RGB(0, 0, 0), RGB(0x01, 0x02, 0x80),
                   RGB(0x30, 0x00, 0x05));
     ASSERT_TRUE(target.dc()->StretchBlt(8, 8, 14, 14, mask.dc(), 0, 0, 24, 24, SRCAND));
@@ -30,13 +31,13 @@ TEST(DrawingTest, MaskAndPictureCombineBitwiseWhenScaled) {
         COLORREF expected;
     };
     const Pixel pixels[] = {
-        {9, 9, RGB(0xE0, 0xE0, 0xE0)},                            // picture through a black mask
-        {20, 9, board},                                            // white mask, black picture
+        {9, 9, RGB(0xE0, 0xE0, 0xE0)}, // picture through a black mask
+        {20, 9, board},                // white mask, black picture
         {9, 20, RGB((0xC8 & 0x0F) | 0x01, (0x96 & 0xF0) | 0x02, (0x5A & 0x3C) | 0x80)},
-        {20, 20, RGB(0xC8 | 0x30, 0x96, 0x5A | 0x05)},             // board OR picture
-        {7, 7, board},                                             // outside the 14 x 14 square
+        {20, 20, RGB(0xC8 | 0x30, 0x96, 0x5A | 0x05)}, // board OR picture
+        {7, 7, board},                                 // outside the 14 x 14 square
         {22, 22, board},
-        {21, 21, RGB(0xC8 | 0x30, 0x96, 0x5A | 0x05)},             // last pixel of the square
+        {21, 21, RGB(0xC8 | 0x30, 0x96, 0x5A | 0x05)}, // last pixel of the square
     };
     for (const Pixel& p : pixels)
         EXPECT_EQ(p.expected, target.at(p.x, p.y)) << p.x << "," << p.y;
@@ -47,9 +48,9 @@ TEST(DrawingTest, CopyBlitIsExactAndUnscaled) {
     MemorySurface source(24, 24);
     FillQuadrants(source, RGB(10, 20, 30), RGB(40, 50, 60), RGB(70, 80, 90), RGB(100, 110, 120));
     ASSERT_TRUE(target.dc()->BitBlt(5, 5, 20, 20, source.dc(), 2, 2, SRCCOPY));
-    EXPECT_EQ(RGB(10, 20, 30), target.at(5, 5));       // source (2, 2)
-    EXPECT_EQ(RGB(40, 50, 60), target.at(15, 5));      // source (12, 2)
-    EXPECT_EQ(RGB(100, 110, 120), target.at(24, 24));  // source (21, 21)
+    EXPECT_EQ(RGB(10, 20, 30), target.at(5, 5));      // source (2, 2)
+    EXPECT_EQ(RGB(40, 50, 60), target.at(15, 5));     // source (12, 2)
+    EXPECT_EQ(RGB(100, 110, 120), target.at(24, 24)); // source (21, 21)
     EXPECT_EQ(RGB(1, 2, 3), target.at(25, 25));
     EXPECT_EQ(RGB(1, 2, 3), target.at(4, 4));
     EXPECT_FALSE(target.dc()->BitBlt(0, 0, 5, 5, source.dc(), 0, 0, 0x00660046 /* SRCINVERT */));
@@ -72,8 +73,8 @@ TEST(DrawingTest, TransparentImageLeavesOnlyTheKeyColourOut) {
     MemorySurface marker(14, 14, RGB(255, 255, 255));
     marker.dc()->FillSolidRect(RECT{3, 3, 11, 11}, RGB(255, 0, 0));
     marker.dc()->FillSolidRect(RECT{0, 13, 14, 14}, RGB(254, 255, 255)); // near white stays
-    ASSERT_TRUE(target.dc()->TransparentImage(3, 2, 14, 14, marker.dc(), 0, 0, 14, 14,
-                                              RGB(255, 255, 255)));
+    ASSERT_TRUE(
+        target.dc()->TransparentImage(3, 2, 14, 14, marker.dc(), 0, 0, 14, 14, RGB(255, 255, 255)));
     EXPECT_EQ(board, target.at(3, 2));
     EXPECT_EQ(board, target.at(16, 14));
     EXPECT_EQ(RGB(255, 0, 0), target.at(6, 5));
@@ -121,8 +122,7 @@ TEST(DrawingTest, TextIsPlacedByItsFormat) {
         {"single line, vcenter", DT_SINGLELINE | DT_VCENTER, H::Left, V::Middle},
         {"centred, single line, vcenter", DT_CENTER | DT_SINGLELINE | DT_VCENTER, H::Center,
          V::Middle},
-        {"right, single line, vcenter", DT_RIGHT | DT_SINGLELINE | DT_VCENTER, H::Right,
-         V::Middle},
+        {"right, single line, vcenter", DT_RIGHT | DT_SINGLELINE | DT_VCENTER, H::Right, V::Middle},
     };
     const RECT box{20, 10, 120, 70};
     for (const Case& c : cases) {
@@ -136,9 +136,15 @@ TEST(DrawingTest, TextIsPlacedByItsFormat) {
         ASSERT_FALSE(ink.isEmpty());
         EXPECT_TRUE(QRect(20, 10, 100, 60).contains(ink));
         switch (c.h) {
-        case H::Left: EXPECT_LE(ink.left(), 22); break;
-        case H::Right: EXPECT_GE(ink.right(), 116); break;
-        case H::Center: EXPECT_NEAR(ink.center().x(), 70, 2); break;
+        case H::Left:
+            EXPECT_LE(ink.left(), 22);
+            break;
+        case H::Right:
+            EXPECT_GE(ink.right(), 116);
+            break;
+        case H::Center:
+            EXPECT_NEAR(ink.center().x(), 70, 2);
+            break;
         }
         if (c.v == V::Top)
             EXPECT_LE(ink.top(), 14);
@@ -154,8 +160,7 @@ TEST(DrawingTest, TextIsClippedAndOpaqueModeFillsItsBackground) {
     dc->SetBkColor(RGB(0, 255, 0));
     RECT r{10, 10, 30, 30};
     dc->DrawText(u"Congratulations", 5, &r, DT_LEFT); // "Congr", still wider than the box
-    EXPECT_EQ(QRect(10, 10, 20, 20).united(s.inkBounds(RGB(255, 255, 255))),
-              QRect(10, 10, 20, 20));
+    EXPECT_EQ(QRect(10, 10, 20, 20).united(s.inkBounds(RGB(255, 255, 255))), QRect(10, 10, 20, 20));
     EXPECT_EQ(RGB(0, 255, 0), s.at(29, 11));
     EXPECT_EQ(RGB(255, 255, 255), s.at(29, 29)); // below the line of text: not filled
 }

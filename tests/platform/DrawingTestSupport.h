@@ -7,7 +7,7 @@
 #include <QRect>
 
 class MemorySurface {
-public:
+  public:
     MemorySurface(int width, int height, COLORREF fill = RGB(255, 255, 255)) {
         m_dc.CreateCompatibleDC(nullptr);
         m_bitmap.CreateCompatibleBitmap(&m_dc, width, height);
@@ -33,12 +33,11 @@ public:
         QRect box;
         for (int y = 0; y < image().height(); ++y)
             for (int x = 0; x < image().width(); ++x)
-                if (at(x, y) != background)
-                    box |= QRect(x, y, 1, 1);
+                if (at(x, y) != background) box |= QRect(x, y, 1, 1);
         return box;
     }
 
-private:
+  private:
     CDC m_dc;
     CBitmap m_bitmap;
     CBitmap* m_old = nullptr;

@@ -4,8 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <array>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -13,7 +13,7 @@ const WCHAR* const kSettingKey = u"Software\\Talvex\\Fivora\\Setting";
 
 // Each test gets its own configuration folder and a registry that has read nothing yet.
 class RegistryTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(m_dir.isValid());
         m_oldConfig = qgetenv("XDG_CONFIG_HOME");
@@ -41,14 +41,14 @@ protected:
 
     static HKEY Create(const WCHAR* path, DWORD* disposition = nullptr) {
         HKEY key = nullptr;
-        EXPECT_EQ(ERROR_SUCCESS, RegCreateKeyEx(HKEY_CURRENT_USER, path, 0, nullptr,
-                                                REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr,
-                                                &key, disposition));
+        EXPECT_EQ(ERROR_SUCCESS,
+                  RegCreateKeyEx(HKEY_CURRENT_USER, path, 0, nullptr, REG_OPTION_NON_VOLATILE,
+                                 KEY_ALL_ACCESS, nullptr, &key, disposition));
         return key;
     }
     static void SetBinary(HKEY key, const WCHAR* name, std::initializer_list<BYTE> bytes) {
-        EXPECT_EQ(ERROR_SUCCESS, RegSetValueEx(key, name, 0, REG_BINARY, std::data(bytes),
-                                               DWORD(bytes.size())));
+        EXPECT_EQ(ERROR_SUCCESS,
+                  RegSetValueEx(key, name, 0, REG_BINARY, std::data(bytes), DWORD(bytes.size())));
     }
     // The value's bytes read with a roomy buffer; empty when it cannot be read.
     static QByteArray Read(HKEY key, const WCHAR* name, DWORD* type = nullptr) {
@@ -70,8 +70,8 @@ TEST_F(RegistryTest, SettingsSurviveAReloadAndTheFileIsARegExport) {
     SetBinary(key, u"PeopleFirst", {1, 0, 0, 0});
     SetBinary(key, u"ComputerLevel", {0, 0, 0, 0});
     const DWORD sound = 1;
-    EXPECT_EQ(ERROR_SUCCESS, RegSetValueEx(key, u"Sound", 0, REG_DWORD,
-                                           reinterpret_cast<const BYTE*>(&sound), 4));
+    EXPECT_EQ(ERROR_SUCCESS,
+              RegSetValueEx(key, u"Sound", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&sound), 4));
     EXPECT_EQ(ERROR_SUCCESS, RegCloseKey(key));
 
     EXPECT_EQ(QByteArray("Windows Registry Editor Version 5.00\n"
@@ -123,8 +123,8 @@ TEST_F(RegistryTest, OpeningAMissingKeyFailsAndWritesNothing) {
               RegOpenKeyEx(HKEY_CURRENT_USER, kSettingKey, 0, KEY_ALL_ACCESS, &key));
     EXPECT_FALSE(QFile::exists(FilePath()));
     key = Create(kSettingKey);
-    EXPECT_EQ(ERROR_FILE_NOT_FOUND, RegQueryValueEx(key, u"Sound", nullptr, nullptr, nullptr,
-                                                    nullptr));
+    EXPECT_EQ(ERROR_FILE_NOT_FOUND,
+              RegQueryValueEx(key, u"Sound", nullptr, nullptr, nullptr, nullptr));
     EXPECT_EQ(ERROR_INVALID_HANDLE, RegCloseKey(reinterpret_cast<HKEY>(&key)));
     EXPECT_EQ(ERROR_SUCCESS, RegCloseKey(key));
     EXPECT_EQ(ERROR_INVALID_HANDLE, RegCloseKey(key)); // already closed
@@ -276,9 +276,8 @@ TEST_F(RegistryTest, BadArgumentsAreRefused) {
     HKEY key = nullptr;
     EXPECT_EQ(ERROR_INVALID_PARAMETER,
               RegOpenKeyEx(HKEY_CURRENT_USER, u"Software\\\\Talvex", 0, KEY_ALL_ACCESS, &key));
-    EXPECT_EQ(ERROR_INVALID_PARAMETER,
-              RegCreateKeyEx(HKEY_CURRENT_USER, u"\\Software", 0, nullptr, 0, KEY_ALL_ACCESS,
-                             nullptr, &key, nullptr));
+    EXPECT_EQ(ERROR_INVALID_PARAMETER, RegCreateKeyEx(HKEY_CURRENT_USER, u"\\Software", 0, nullptr,
+                                                      0, KEY_ALL_ACCESS, nullptr, &key, nullptr));
     key = Create(kSettingKey);
     EXPECT_EQ(ERROR_INVALID_PARAMETER, RegSetValueEx(key, u"Sound", 0, REG_BINARY, nullptr, 4));
     BYTE buffer[4];

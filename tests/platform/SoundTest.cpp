@@ -20,7 +20,7 @@ void Collect(QtMsgType, const QMessageLogContext&, const QString& text) {
 // Whichever of these first reaches the real output, the console stays quiet: a missing audio
 // device is the normal case on many desktops.
 class SoundTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         g_messages.clear();
         m_previous = qInstallMessageHandler(Collect);

@@ -16,11 +16,14 @@ struct BitmapCase {
 };
 
 const BitmapCase kBitmaps[] = {
-    {129, 24, 24, 24},  {130, 24, 24, 24},  {131, 240, 272, 8}, {132, 240, 272, 8}, {139, 240, 100, 8},
-    {140, 14, 14, 8},   {142, 24, 24, 24},  {148, 48, 15, 4},   {150, 24, 24, 24},  {151, 24, 24, 24},
+    {129, 24, 24, 24},  {130, 24, 24, 24}, {131, 240, 272, 8}, {132, 240, 272, 8},
+    {139, 240, 100, 8}, {140, 14, 14, 8},  {142, 24, 24, 24},  {148, 48, 15, 4},
+    {150, 24, 24, 24},  {151, 24, 24, 24},
 };
 
-void PrintTo(const BitmapCase& c, std::ostream* os) { *os << "bitmap " << c.id; }
+void PrintTo(const BitmapCase& c, std::ostream* os) {
+    *os << "bitmap " << c.id;
+}
 
 class BitmapFile : public testing::TestWithParam<BitmapCase> {};
 
@@ -48,8 +51,7 @@ TEST(BitmapTable, HoldsExactlyTheGamesBitmaps) {
     std::set<UINT> inTable, expected;
     const ResourceTableView all = AllResources();
     for (int i = 0; i < all.binaryCount; ++i)
-        if (all.binaries[i].kind == BinaryKind::Bitmap)
-            inTable.insert(all.binaries[i].id);
+        if (all.binaries[i].kind == BinaryKind::Bitmap) inTable.insert(all.binaries[i].id);
     for (const BitmapCase& c : kBitmaps)
         expected.insert(c.id);
     EXPECT_EQ(inTable, expected);
@@ -62,9 +64,13 @@ constexpr QRgb kWhite = 0xFFFFFFFFu;
 constexpr int kCell = 14;
 constexpr int kCentre = 6; // the grid line runs through this pixel of a stone's cell
 
-int Luma(QRgb c) { return (299 * qRed(c) + 587 * qGreen(c) + 114 * qBlue(c)) / 1000; }
+int Luma(QRgb c) {
+    return (299 * qRed(c) + 587 * qGreen(c) + 114 * qBlue(c)) / 1000;
+}
 
-bool NearlyBlack(QRgb c) { return qRed(c) <= 8 && qGreen(c) <= 8 && qBlue(c) <= 8; }
+bool NearlyBlack(QRgb c) {
+    return qRed(c) <= 8 && qGreen(c) <= 8 && qBlue(c) <= 8;
+}
 
 // What the game does: both shrunk to the cell by nearest neighbour, mask ANDed, picture ORed.
 void DrawMasked(QImage& surface, UINT imageId, UINT maskId) {
@@ -88,7 +94,9 @@ struct MaskedCase {
 
 const MaskedCase kMasked[] = {{129, 142}, {130, 142}, {151, 150}};
 
-void PrintTo(const MaskedCase& c, std::ostream* os) { *os << "picture " << c.image << " mask " << c.mask; }
+void PrintTo(const MaskedCase& c, std::ostream* os) {
+    *os << "picture " << c.image << " mask " << c.mask;
+}
 
 class MaskedPicture : public testing::TestWithParam<MaskedCase> {};
 
@@ -126,12 +134,12 @@ TEST(StonePicture, DrawnIntoItsCellIsADiscCentredOnTheIntersection) {
         int left = kCell, right = -1;
         for (int y = 0; y < kCell; ++y)
             for (int x = 0; x < kCell; ++x) {
-                if (!covered(x, y))
-                    continue;
+                if (!covered(x, y)) continue;
                 left = std::min(left, x);
                 right = std::max(right, x);
                 const int mx = 2 * kCentre - x, my = 2 * kCentre - y;
-                const bool mirrored = mx >= 0 && my >= 0 && covered(mx, y) && covered(x, my) && covered(y, x);
+                const bool mirrored =
+                    mx >= 0 && my >= 0 && covered(mx, y) && covered(x, my) && covered(y, x);
                 EXPECT_TRUE(mirrored) << "asymmetric at " << x << "," << y;
             }
         EXPECT_TRUE(covered(kCentre, kCentre));
@@ -174,7 +182,9 @@ TEST(HintMarker, RedCrossOnExactWhiteWithoutPaleFringe) {
         }
 }
 
-int GridPixel(int i) { return 15 * i + 8 + kCentre; }
+int GridPixel(int i) {
+    return 15 * i + 8 + kCentre;
+}
 
 TEST(BoardPicture, GridLinesRunThroughTheStonesCentres) {
     const QImage board = ResourceBytes::LoadBitmap(131);
@@ -182,9 +192,11 @@ TEST(BoardPicture, GridLinesRunThroughTheStonesCentres) {
     for (int i = 0; i < 15; ++i)
         for (int j = 0; j < 14; ++j) {
             const int between = GridPixel(j) + 7; // halfway to the next line, clear of star points
-            EXPECT_LT(Luma(board.pixel(GridPixel(i), between)) + 60, Luma(board.pixel(GridPixel(i) + 3, between)))
+            EXPECT_LT(Luma(board.pixel(GridPixel(i), between)) + 60,
+                      Luma(board.pixel(GridPixel(i) + 3, between)))
                 << "column " << i;
-            EXPECT_LT(Luma(board.pixel(between, GridPixel(i))) + 60, Luma(board.pixel(between, GridPixel(i) + 3)))
+            EXPECT_LT(Luma(board.pixel(between, GridPixel(i))) + 60,
+                      Luma(board.pixel(between, GridPixel(i) + 3)))
                 << "row " << i;
         }
 }
@@ -193,8 +205,9 @@ TEST(BoardPicture, GridLinesRunThroughTheStonesCentres) {
 TEST(BoardPicture, StatusValueRectanglesHoldNoCaptionInk) {
     const QImage board = ResourceBytes::LoadBitmap(131);
     ASSERT_FALSE(board.isNull());
-    for (QRect r : {QRect(QPoint(60, 230), QPoint(109, 269)), QRect(QPoint(195, 230), QPoint(219, 249)),
-                    QRect(QPoint(195, 250), QPoint(219, 266))}) {
+    for (QRect r :
+         {QRect(QPoint(60, 230), QPoint(109, 269)), QRect(QPoint(195, 230), QPoint(219, 249)),
+          QRect(QPoint(195, 250), QPoint(219, 266))}) {
         int ink = 0;
         for (int y = r.top(); y <= r.bottom(); ++y)
             for (int x = r.left(); x <= r.right(); ++x)

@@ -7,7 +7,7 @@
 #include "ResourceTable.h"
 
 class ResourceBytes {
-public:
+  public:
     // Empty when the table has no such id or its file is not embedded.
     static QByteArray Load(BinaryKind kind, UINT id);
     static QImage LoadBitmap(UINT id); // as Format_RGB32, null when missing

@@ -12,9 +12,13 @@
 namespace {
 
 // A separator's null text shows as "<null>", distinct from any real text.
-std::u16string Text(const WCHAR* s) { return s ? std::u16string(s) : std::u16string(u"<null>"); }
+std::u16string Text(const WCHAR* s) {
+    return s ? std::u16string(s) : std::u16string(u"<null>");
+}
 
-std::string Narrow(const std::u16string& s) { return std::string(s.begin(), s.end()); }
+std::string Narrow(const std::u16string& s) {
+    return std::string(s.begin(), s.end());
+}
 
 struct ExpectedItem {
     ControlClass controlClass;
@@ -39,36 +43,66 @@ constexpr DWORD kSecondary = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME 
 
 const ExpectedDialog kDialogs[] = {
     {102, 0x90C00040u, 0x80040000u, 139, 103, u"Fivora", {}, {}, 0},
-    {134, kSecondary, 0, 137, 166, u"Setting",
+    {134,
+     kSecondary,
+     0,
+     137,
+     166,
+     u"Setting",
      {{ControlClass::Static, IDC_STATIC, u"Computer Level:", 13, 20, 55, 8, SS_LEFT | WS_GROUP, 0},
-      {ControlClass::ComboBox, 1000, u"", 73, 20, 50, 70, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 0},
+      {ControlClass::ComboBox, 1000, u"", 73, 20, 50, 70,
+       CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 0},
       {ControlClass::Button, 1002, u"Human", 17, 46, 38, 10, BS_AUTORADIOBUTTON, 0},
       {ControlClass::Button, 1004, u"Computer", 72, 46, 47, 10, BS_AUTORADIOBUTTON, 0},
-      {ControlClass::Button, IDC_STATIC, u"Who takes the first step:", 12, 35, 110, 25, BS_GROUPBOX | WS_GROUP, 0},
-      {ControlClass::Button, 1007, u"Sound Enable", 12, 70, 110, 10, BS_AUTOCHECKBOX | WS_TABSTOP, 0}},
-     {u"Easy", u"Normal", u"Hard"}, 1000},
-    {136, kSecondary, 0, 142, 94, u"Save Game",
+      {ControlClass::Button, IDC_STATIC, u"Who takes the first step:", 12, 35, 110, 25,
+       BS_GROUPBOX | WS_GROUP, 0},
+      {ControlClass::Button, 1007, u"Sound Enable", 12, 70, 110, 10, BS_AUTOCHECKBOX | WS_TABSTOP,
+       0}},
+     {u"Easy", u"Normal", u"Hard"},
+     1000},
+    {136,
+     kSecondary,
+     0,
+     142,
+     94,
+     u"Save Game",
      {{ControlClass::Button, IDOK, u"OK", 70, 60, 45, 14, BS_DEFPUSHBUTTON | WS_TABSTOP, 0},
       {ControlClass::Button, IDCANCEL, u"Cancel", 15, 60, 45, 14, BS_PUSHBUTTON | WS_TABSTOP, 0},
       {ControlClass::Edit, 1005, u"", 18, 35, 100, 14, WS_BORDER | ES_AUTOHSCROLL | WS_TABSTOP, 0},
-      {ControlClass::Button, IDC_STATIC, u"Please input file name to save", 10, 20, 115, 35, BS_GROUPBOX, 0}},
-     {}, 0},
-    {137, kSecondary, 0, 142, 97, u"Load Game",
+      {ControlClass::Button, IDC_STATIC, u"Please input file name to save", 10, 20, 115, 35,
+       BS_GROUPBOX, 0}},
+     {},
+     0},
+    {137,
+     kSecondary,
+     0,
+     142,
+     97,
+     u"Load Game",
      {{ControlClass::Button, IDOK, u"Load", 95, 80, 35, 14, BS_DEFPUSHBUTTON | WS_TABSTOP, 0},
       {ControlClass::Button, IDCANCEL, u"Cancel", 7, 80, 38, 14, BS_PUSHBUTTON | WS_TABSTOP, 0},
       {ControlClass::ListBox, 1006, u"", 7, 15, 125, 65,
        LBS_SORT | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_BORDER | WS_TABSTOP, 0},
       {ControlClass::Button, 1014, u"Del", 52, 80, 35, 14, BS_PUSHBUTTON | WS_TABSTOP, 0}},
-     {}, 0},
-    {138, kSecondary, 0, 127, 171, u"About",
+     {},
+     0},
+    {138,
+     kSecondary,
+     0,
+     127,
+     171,
+     u"About",
      {{ControlClass::Static, 1011, u"Talvex Fivora", 5, 75, 120, 8, SS_CENTER | WS_GROUP, 0},
       {ControlClass::Static, 1012, u"for Pocket PC", 5, 86, 120, 8, SS_CENTER | WS_GROUP, 0},
       {ControlClass::Static, 1013, u"Version 1.1", 5, 95, 120, 8, SS_CENTER | WS_GROUP, 0},
       {ControlClass::Static, IDC_STATIC, u"", 55, 105, 20, 20, SS_ICON, 128}},
-     {}, 0},
+     {},
+     0},
 };
 
-void PrintTo(const ExpectedDialog& d, std::ostream* os) { *os << "dialog " << d.id; }
+void PrintTo(const ExpectedDialog& d, std::ostream* os) {
+    *os << "dialog " << d.id;
+}
 
 class DialogTemplateCase : public testing::TestWithParam<ExpectedDialog> {};
 
@@ -92,10 +126,12 @@ TEST_P(DialogTemplateCase, HoldsItsFrameControlsAndInitData) {
         EXPECT_EQ(item.controlClass, w.controlClass);
         EXPECT_EQ(item.id, w.id);
         EXPECT_EQ(Text(item.text), Text(w.text));
-        EXPECT_EQ((std::vector<short>{item.x, item.y, item.cx, item.cy}), (std::vector<short>{w.x, w.y, w.cx, w.cy}));
+        EXPECT_EQ((std::vector<short>{item.x, item.y, item.cx, item.cy}),
+                  (std::vector<short>{w.x, w.y, w.cx, w.cy}));
         EXPECT_EQ(item.style, w.style);
         EXPECT_EQ(item.iconId, w.iconId);
-        EXPECT_TRUE(w.iconId == 0 || FindBinaryResource(BinaryKind::Icon, w.iconId)) << "icon not embedded";
+        EXPECT_TRUE(w.iconId == 0 || FindBinaryResource(BinaryKind::Icon, w.iconId))
+            << "icon not embedded";
     }
 
     std::vector<std::u16string> combo;
@@ -125,7 +161,8 @@ struct ExpectedMenuItem {
     UINT id;
 };
 
-void ExpectPopup(const MenuPopupTemplate& popup, const WCHAR* title, const std::vector<ExpectedMenuItem>& items) {
+void ExpectPopup(const MenuPopupTemplate& popup, const WCHAR* title,
+                 const std::vector<ExpectedMenuItem>& items) {
     SCOPED_TRACE(Narrow(Text(title)));
     EXPECT_EQ(Text(popup.text), Text(title));
     ASSERT_EQ(popup.itemCount, int(items.size()));
@@ -147,7 +184,8 @@ TEST(GameMenu, HasMainAndActionPopupsWithTheirCommands) {
                  {u"Load Game...", 32775},
                  {nullptr, 0},
                  {u"Exit Fivora", 57665}});
-    ExpectPopup(menu->popups[1], u"Action", {{u"Hint", 32783}, {u"Back", 32782}, {u"New Game", 32774}});
+    ExpectPopup(menu->popups[1], u"Action",
+                {{u"Hint", 32783}, {u"Back", 32782}, {u"New Game", 32774}});
 }
 
 TEST(MenuBarData, DescribesTwoDropDownButtonsWhoseTextsResolve) {
@@ -177,7 +215,8 @@ TEST(ToolbarTemplate, ListsItsCommandsOnePerImageOfItsBitmap) {
     const std::vector<UINT> commands(toolbar->commands, toolbar->commands + toolbar->commandCount);
     EXPECT_EQ(commands, (std::vector<UINT>{32784, 32786, 32785}));
     const QImage strip = ResourceBytes::LoadBitmap(148);
-    EXPECT_EQ(strip.size(), QSize(toolbar->imageWidth * toolbar->commandCount, toolbar->imageHeight));
+    EXPECT_EQ(strip.size(),
+              QSize(toolbar->imageWidth * toolbar->commandCount, toolbar->imageHeight));
 }
 
 TEST(StringTable, HoldsTheMenuTitlesAndTheGameEndMessages) {

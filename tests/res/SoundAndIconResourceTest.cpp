@@ -26,8 +26,7 @@ Wave ParseWave(const QByteArray& data) {
     for (qint64 at = 12; at + 8 <= data.size();) {
         const QByteArray id = data.mid(at, 4);
         const qint64 size = ResourceBytes::U32(data, int(at + 4));
-        if (at + 8 + size > data.size())
-            return wave;
+        if (at + 8 + size > data.size()) return wave;
         if (id == "fmt " && size >= 16) {
             wave.format = ResourceBytes::U16(data, int(at + 8));
             wave.channels = ResourceBytes::U16(data, int(at + 10));
@@ -60,8 +59,7 @@ TEST_P(WaveFile, IsShortMonoPcmWithAudibleSoundThenSilentTail) {
     for (int i = 0; i < count; ++i) {
         const int sample = qint16(ResourceBytes::U16(wave.samples, 2 * i));
         peak = std::max(peak, std::abs(sample));
-        if (sample != 0)
-            lastSound = i;
+        if (sample != 0) lastSound = i;
     }
     EXPECT_GT(peak, 8000) << "too quiet to hear";
     EXPECT_GE(count - 1 - lastSound, wave.rate / 5) << "needs 200 ms of trailing digital silence";
@@ -92,7 +90,9 @@ TEST(ApplicationIcon, HoldsEveryUsualSizeAndEachDecodes) {
         const int width = quint8(data.at(entry)) ? quint8(data.at(entry)) : 256;
         const int height = quint8(data.at(entry + 1)) ? quint8(data.at(entry + 1)) : 256;
         EXPECT_EQ(width, height);
-        EXPECT_LE(qint64(ResourceBytes::U32(data, entry + 12)) + ResourceBytes::U32(data, entry + 8), data.size());
+        EXPECT_LE(qint64(ResourceBytes::U32(data, entry + 12)) +
+                      ResourceBytes::U32(data, entry + 8),
+                  data.size());
         listed.insert(width);
     }
     EXPECT_EQ(listed, (std::set<int>{16, 24, 32, 48, 64, 128, 256}));

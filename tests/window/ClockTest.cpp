@@ -11,17 +11,15 @@ TEST_F(GameWindowTest, ClockTicksCountOnlyWhileAGameRuns) {
         int before, after;
     };
     const Case cases[] = {
-        {State::Playing, 2, 0, 1},   {State::Playing, 2, 3599, 0}, {State::Playing, 1, 5, 5},
-        {State::Playing, 3, 5, 5},   {State::Over, 2, 5, 5},       {State::Welcome, 2, 0, 0},
+        {State::Playing, 2, 0, 1}, {State::Playing, 2, 3599, 0}, {State::Playing, 1, 5, 5},
+        {State::Playing, 3, 5, 5}, {State::Over, 2, 5, 5},       {State::Welcome, 2, 0, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "state " << int(c.state) << ", timer " << c.timerId << ", from "
-                                        << c.before);
+        SCOPED_TRACE(testing::Message() << "state " << int(c.state) << ", timer " << c.timerId
+                                        << ", from " << c.before);
         Run([&](CGameDlg& dlg) {
-            if (c.state != State::Welcome)
-                Start(dlg);
-            if (c.state == State::Over)
-                dlg.m_bGameOver = 1;
+            if (c.state != State::Welcome) Start(dlg);
+            if (c.state == State::Over) dlg.m_bGameOver = 1;
             dlg.m_nElapsedSeconds = c.before;
             dlg.OnTimer(c.timerId);
             EXPECT_EQ(dlg.m_nElapsedSeconds, c.after);

@@ -14,11 +14,12 @@ void ClickTool(CGameDlg& dlg, UINT id) {
     const std::vector<QToolButton*> buttons = dlg.GetCommandBar()->Buttons();
     ASSERT_EQ(buttons.size(), 5u);
     for (int i = 0; i < 3; ++i)
-        if (tools[i] == id)
-            buttons[2 + i]->click();
+        if (tools[i] == id) buttons[2 + i]->click();
 }
 
-int HintPixels(const QImage& surface) { return CountPixels(surface, QRect(0, 0, 240, 240), IsHintRed); }
+int HintPixels(const QImage& surface) {
+    return CountPixels(surface, QRect(0, 0, 240, 240), IsHintRed);
+}
 
 } // namespace
 

@@ -7,7 +7,9 @@
 
 namespace {
 
-CBoard* NoBoard() { return nullptr; }
+CBoard* NoBoard() {
+    return nullptr;
+}
 
 void ExpectStored(const StoredSettings& stored, int peopleFirst, int computerLevel, int sound) {
     EXPECT_TRUE(stored.keyExists);
@@ -35,7 +37,8 @@ TEST_F(GameWindowTest, StoredSettingsReachTheWindowAndTheBoard) {
         EXPECT_EQ(dlg.m_nPeopleFirst, 0);
         EXPECT_EQ(dlg.m_nComputerLevel, 2);
         EXPECT_EQ(dlg.m_nSound, 0);
-        EXPECT_EQ(dlg.m_pBoard->GetLevel(), 2) << "the board plays at the stored level from the start";
+        EXPECT_EQ(dlg.m_pBoard->GetLevel(), 2)
+            << "the board plays at the stored level from the start";
         Start(dlg);
         Tap(dlg, 0, 0);
         EXPECT_TRUE(m_sounds.Ids().empty()) << "Sound 0 plays nothing";
@@ -131,7 +134,8 @@ TEST_F(GameWindowTest, WithoutABoardTheQuitQuestionIsAskedOnce) {
         int result;
         std::vector<UINT> sounds;
     };
-    for (const Case& c : {Case{QMessageBox::No, IDCANCEL, {}}, Case{QMessageBox::Yes, IDOK, {WAVE_GOODBYE}}}) {
+    for (const Case& c :
+         {Case{QMessageBox::No, IDCANCEL, {}}, Case{QMessageBox::Yes, IDOK, {WAVE_GOODBYE}}}) {
         SCOPED_TRACE(testing::Message() << "answer " << c.answer);
         m_boxes.Forget();
         m_sounds.Forget();

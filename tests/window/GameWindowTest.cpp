@@ -39,13 +39,13 @@ int GameWindowTest::Run(const std::function<void(CGameDlg&)>& script) {
     starter.setInterval(1);
     QObject::connect(&starter, &QTimer::timeout, [&] {
         // Up and running: shown and exposed (so it can paint), and no box of the init hook open.
-        if (!IsRunning(dlg) || !dlg.GetWidget()->windowHandle() || !dlg.GetWidget()->windowHandle()->isExposed() ||
+        if (!IsRunning(dlg) || !dlg.GetWidget()->windowHandle() ||
+            !dlg.GetWidget()->windowHandle()->isExposed() ||
             qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
             return;
         starter.stop();
         script(dlg);
-        if (IsRunning(dlg))
-            dlg.EndDialog(IDCANCEL);
+        if (IsRunning(dlg)) dlg.EndDialog(IDCANCEL);
     });
     starter.start();
 
@@ -53,8 +53,7 @@ int GameWindowTest::Run(const std::function<void(CGameDlg&)>& script) {
     watchdog.setSingleShot(true);
     QObject::connect(&watchdog, &QTimer::timeout, [&] {
         ADD_FAILURE() << "the game window was still running";
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-            box->done(0);
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->done(0);
         dlg.EndDialog(IDCANCEL);
     });
     watchdog.start(kWatchdogMs);
@@ -65,9 +64,13 @@ int GameWindowTest::Run(const std::function<void(CGameDlg&)>& script) {
     return result;
 }
 
-bool GameWindowTest::IsRunning(CGameDlg& dlg) { return dlg.GetWidget() && dlg.GetWidget()->isVisible(); }
+bool GameWindowTest::IsRunning(CGameDlg& dlg) {
+    return dlg.GetWidget() && dlg.GetWidget()->isVisible();
+}
 
-QPoint GameWindowTest::CellCentreOf(int x, int y) { return SurfaceProbe::CellCentre(x, y); }
+QPoint GameWindowTest::CellCentreOf(int x, int y) {
+    return SurfaceProbe::CellCentre(x, y);
+}
 
 void GameWindowTest::ClickAt(CGameDlg& dlg, QPoint logical) {
     // The middle of the logical pixel's square on the screen.
@@ -92,4 +95,6 @@ const QImage& GameWindowTest::Repaint(CGameDlg& dlg) {
     return PaintPending(dlg);
 }
 
-void GameWindowTest::Settle() { QCoreApplication::processEvents(); }
+void GameWindowTest::Settle() {
+    QCoreApplication::processEvents();
+}

@@ -21,7 +21,7 @@ extern const char* const kQuitQuestion;
 extern const char* const kNewGameQuestion;
 
 class GameWindowTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 

@@ -12,11 +12,13 @@
 struct SeenBox {
     QString text;
     QString caption;
-    bool operator==(const SeenBox& other) const { return text == other.text && caption == other.caption; }
+    bool operator==(const SeenBox& other) const {
+        return text == other.text && caption == other.caption;
+    }
 };
 
 class MessageBoxAnswerer {
-public:
+  public:
     MessageBoxAnswerer();
 
     // The next box is answered with button; whileOpen runs first, with the box still open.
@@ -24,7 +26,7 @@ public:
     const std::vector<SeenBox>& Seen() const { return m_seen; }
     void Forget() { m_seen.clear(); }
 
-private:
+  private:
     struct Planned {
         QMessageBox::StandardButton button;
         std::function<void()> whileOpen;

@@ -12,18 +12,23 @@ namespace {
 constexpr UINT IDB_BOARD = 131, IDB_WELCOME = 132;
 const QRect kPicture(0, 0, 240, 272);
 const QRect kBelowPicture(0, 272, 240, 48);
-const QRect kGrid(0, 0, 240, 230); // the board, down to where the status texts begin
+const QRect kGrid(0, 0, 240, 230);   // the board, down to where the status texts begin
 const QRect kPanel(0, 233, 240, 39); // under the grid, down to the picture's end
 const QRect kLevelRect(60, 230, 50, 40);
 const QRect kMovesRect(195, 230, 25, 20);
 const QRect kTimeRect(195, 250, 25, 17);
 
-bool IsDark(QRgb pixel) { return qMax(qRed(pixel), qMax(qGreen(pixel), qBlue(pixel))) < 110; }
-bool IsBright(QRgb pixel) { return qMin(qRed(pixel), qMin(qGreen(pixel), qBlue(pixel))) > 170; }
+bool IsDark(QRgb pixel) {
+    return qMax(qRed(pixel), qMax(qGreen(pixel), qBlue(pixel))) < 110;
+}
+bool IsBright(QRgb pixel) {
+    return qMin(qRed(pixel), qMin(qGreen(pixel), qBlue(pixel))) > 170;
+}
 
 // The surface with the board picture put back over the given cells: what is left differs from
 // the board only where something was drawn outside them.
-QImage WithCellsCleared(const QImage& surface, const QImage& board, std::initializer_list<BoardPos> cells) {
+QImage WithCellsCleared(const QImage& surface, const QImage& board,
+                        std::initializer_list<BoardPos> cells) {
     QImage copy = surface.copy();
     QPainter painter(&copy);
     for (const BoardPos& cell : cells) {
@@ -59,7 +64,8 @@ TEST_F(GameWindowTest, StonesAreDrawnAtTheirCellsWithTheMarkerOnTheNewest) {
         const QImage board = ResourceImage(IDB_BOARD);
         Start(dlg);
         QImage surface = Repaint(dlg);
-        EXPECT_EQ(surface.copy(kGrid), board.copy(kGrid)) << "an empty board has no stones and no marker";
+        EXPECT_EQ(surface.copy(kGrid), board.copy(kGrid))
+            << "an empty board has no stones and no marker";
 
         Place(dlg, CELL_BLACK, {{0, 0}});
         Place(dlg, CELL_WHITE, {{14, 0}});
@@ -67,31 +73,40 @@ TEST_F(GameWindowTest, StonesAreDrawnAtTheirCellsWithTheMarkerOnTheNewest) {
         Place(dlg, CELL_WHITE, {{3, 7}});
         surface = Repaint(dlg);
 
-        EXPECT_EQ(WithCellsCleared(surface, board, {{0, 0}, {14, 0}, {7, 3}, {3, 7}}).copy(kGrid), board.copy(kGrid))
+        EXPECT_EQ(WithCellsCleared(surface, board, {{0, 0}, {14, 0}, {7, 3}, {3, 7}}).copy(kGrid),
+                  board.copy(kGrid))
             << "nothing drawn outside the stones' cells";
         struct Stone {
             BoardPos cell;
             bool black;
         };
-        for (const Stone& stone : {Stone{{0, 0}, true}, Stone{{14, 0}, false}, Stone{{7, 3}, true}}) {
+        for (const Stone& stone :
+             {Stone{{0, 0}, true}, Stone{{14, 0}, false}, Stone{{7, 3}, true}}) {
             SCOPED_TRACE(testing::Message() << "stone at " << stone.cell.x << "," << stone.cell.y);
             const QRect cell = CellRect(stone.cell.x, stone.cell.y);
             const QRect core(cell.topLeft() + QPoint(4, 4), QSize(6, 6));
-            EXPECT_GE(CountPixels(surface, core, stone.black ? IsDark : IsBright), 30) << "the disc fills the middle";
-            for (QPoint corner : {cell.topLeft(), cell.topRight(), cell.bottomLeft(), cell.bottomRight()})
-                EXPECT_EQ(surface.pixel(corner), board.pixel(corner)) << "the board shows round the disc";
+            EXPECT_GE(CountPixels(surface, core, stone.black ? IsDark : IsBright), 30)
+                << "the disc fills the middle";
+            for (QPoint corner :
+                 {cell.topLeft(), cell.topRight(), cell.bottomLeft(), cell.bottomRight()})
+                EXPECT_EQ(surface.pixel(corner), board.pixel(corner))
+                    << "the board shows round the disc";
         }
         const QRect newest = CellRect(3, 7);
         EXPECT_GT(CountPixels(surface, newest, IsMarkerGreen), 0);
-        EXPECT_EQ(CountPixels(surface, kGrid, IsMarkerGreen), CountPixels(surface, newest, IsMarkerGreen))
+        EXPECT_EQ(CountPixels(surface, kGrid, IsMarkerGreen),
+                  CountPixels(surface, newest, IsMarkerGreen))
             << "only the newest stone has the marker";
 
         dlg.DispatchCommand(ID_BACK);
         surface = Repaint(dlg);
         const QRect nowNewest = CellRect(14, 0);
-        EXPECT_EQ(surface.copy(CellRect(3, 7)), board.copy(CellRect(3, 7))) << "the stones taken back are gone";
-        EXPECT_GT(CountPixels(surface, nowNewest, IsMarkerGreen), 0) << "the marker moved to the new newest";
-        EXPECT_EQ(CountPixels(surface, kGrid, IsMarkerGreen), CountPixels(surface, nowNewest, IsMarkerGreen));
+        EXPECT_EQ(surface.copy(CellRect(3, 7)), board.copy(CellRect(3, 7)))
+            << "the stones taken back are gone";
+        EXPECT_GT(CountPixels(surface, nowNewest, IsMarkerGreen), 0)
+            << "the marker moved to the new newest";
+        EXPECT_EQ(CountPixels(surface, kGrid, IsMarkerGreen),
+                  CountPixels(surface, nowNewest, IsMarkerGreen));
     });
 }
 
@@ -107,7 +122,8 @@ TEST_F(GameWindowTest, HintMarkerIsARedXAtTheChosenPoint) {
         dlg.DispatchCommand(ID_TOOL_HINT);
         const QImage hinted = PaintPending(dlg);
         const QRect hint = CellRect(7, 2);
-        EXPECT_TRUE(hint.contains(ChangedArea(plain, hinted, kPicture))) << "the hint changes only its cell";
+        EXPECT_TRUE(hint.contains(ChangedArea(plain, hinted, kPicture)))
+            << "the hint changes only its cell";
         EXPECT_GE(CountPixels(hinted, hint, IsHintRed), 10);
         EXPECT_EQ(CountPixels(hinted, hint, IsBright), CountPixels(plain, hint, IsBright))
             << "the marker's white is transparent";
@@ -143,10 +159,12 @@ TEST_F(GameWindowTest, StatusTextsAreNavyInsideTheirRectangles) {
                 for (const QRect& rect : rects)
                     painter.drawImage(rect.topLeft(), board, rect);
             }
-            EXPECT_EQ(outside.copy(kPanel), board.copy(kPanel)) << "the panel changes only inside the rectangles";
+            EXPECT_EQ(outside.copy(kPanel), board.copy(kPanel))
+                << "the panel changes only inside the rectangles";
 
             for (const QRect& rect : {kMovesRect, kTimeRect}) {
-                EXPECT_GT(CountPixels(surface, rect, IsStatusNavy), 0) << "navy text in " << rect.x() << "," << rect.y();
+                EXPECT_GT(CountPixels(surface, rect, IsStatusNavy), 0)
+                    << "navy text in " << rect.x() << "," << rect.y();
                 const QRect text = ChangedArea(surface, board, rect);
                 EXPECT_GE(text.right(), rect.right() - 3) << "right-aligned";
             }
@@ -156,7 +174,8 @@ TEST_F(GameWindowTest, StatusTextsAreNavyInsideTheirRectangles) {
             } else {
                 EXPECT_GT(CountPixels(surface, kLevelRect, IsStatusNavy), 0);
                 EXPECT_GE(levelText.right(), kLevelRect.right() - 3) << "right-aligned";
-                EXPECT_LT(levelText.bottom(), kLevelRect.top() + 20) << "at the top: not centred vertically";
+                EXPECT_LT(levelText.bottom(), kLevelRect.top() + 20)
+                    << "at the top: not centred vertically";
             }
             ExpectBlackBelowThePicture(surface);
         });

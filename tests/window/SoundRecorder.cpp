@@ -2,9 +2,13 @@
 
 #include "GameDlg.h"
 
-SoundRecorder::SoundRecorder() { SetSoundSink(this); }
+SoundRecorder::SoundRecorder() {
+    SetSoundSink(this);
+}
 
-SoundRecorder::~SoundRecorder() { SetSoundSink(nullptr); }
+SoundRecorder::~SoundRecorder() {
+    SetSoundSink(nullptr);
+}
 
 void SoundRecorder::Play(UINT waveId) {
     const CBoard* board = m_window ? m_window->m_pBoard : nullptr;

@@ -13,7 +13,7 @@ struct PlayedSound {
 };
 
 class SoundRecorder : public CSoundSink {
-public:
+  public:
     SoundRecorder();
     ~SoundRecorder() override;
 
@@ -24,7 +24,7 @@ public:
     const std::vector<PlayedSound>& Played() const { return m_played; }
     void Forget() { m_played.clear(); }
 
-private:
+  private:
     const CGameDlg* m_window = nullptr;
     std::vector<PlayedSound> m_played;
 };

@@ -13,8 +13,8 @@ std::optional<int> ReadValue(HKEY key, const WCHAR* name) {
     DWORD type = 0;
     BYTE data[4] = {};
     DWORD size = sizeof data;
-    if (RegQueryValueEx(key, name, nullptr, &type, data, &size) != ERROR_SUCCESS || type != REG_BINARY ||
-        size != sizeof data)
+    if (RegQueryValueEx(key, name, nullptr, &type, data, &size) != ERROR_SUCCESS ||
+        type != REG_BINARY || size != sizeof data)
         return std::nullopt;
     int32_t value;
     std::memcpy(&value, data, sizeof value);

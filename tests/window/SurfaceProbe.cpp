@@ -18,14 +18,17 @@ template <typename Visit> void ForEachPixel(const QImage& image, const QRect& ar
 
 } // namespace
 
-QRect CellRect(int x, int y) { return QRect(15 * x + 8, 15 * y + 8, 14, 14); }
+QRect CellRect(int x, int y) {
+    return QRect(15 * x + 8, 15 * y + 8, 14, 14);
+}
 
-QPoint CellCentre(int x, int y) { return CellRect(x, y).topLeft() + QPoint(7, 7); }
+QPoint CellCentre(int x, int y) {
+    return CellRect(x, y).topLeft() + QPoint(7, 7);
+}
 
 QImage ResourceImage(UINT id) {
     HBITMAP bitmap = LoadBitmap(id);
-    if (!bitmap)
-        return QImage();
+    if (!bitmap) return QImage();
     QImage image = bitmap->image.convertToFormat(QImage::Format_RGB32);
     DeleteObject(bitmap);
     return image;
@@ -34,8 +37,7 @@ QImage ResourceImage(UINT id) {
 QRect ChangedArea(const QImage& a, const QImage& b, const QRect& area) {
     QRect changed;
     ForEachPixel(a, area.intersected(b.rect()), [&](int x, int y, QRgb pixel) {
-        if ((pixel & RGB_MASK) != (b.pixel(x, y) & RGB_MASK))
-            changed |= QRect(x, y, 1, 1);
+        if ((pixel & RGB_MASK) != (b.pixel(x, y) & RGB_MASK)) changed |= QRect(x, y, 1, 1);
     });
     return changed;
 }
@@ -49,17 +51,21 @@ int CountPixels(const QImage& image, const QRect& area, const PixelTest& test) {
 QRect PixelBounds(const QImage& image, const QRect& area, const PixelTest& test) {
     QRect bounds;
     ForEachPixel(image, area, [&](int x, int y, QRgb pixel) {
-        if (test(pixel))
-            bounds |= QRect(x, y, 1, 1);
+        if (test(pixel)) bounds |= QRect(x, y, 1, 1);
     });
     return bounds;
 }
 
-bool IsMarkerGreen(QRgb pixel) { return qGreen(pixel) >= 150 && qRed(pixel) <= 110 && qBlue(pixel) <= 110; }
+bool IsMarkerGreen(QRgb pixel) {
+    return qGreen(pixel) >= 150 && qRed(pixel) <= 110 && qBlue(pixel) <= 110;
+}
 
-bool IsHintRed(QRgb pixel) { return qRed(pixel) >= 170 && qGreen(pixel) <= 90 && qBlue(pixel) <= 90; }
+bool IsHintRed(QRgb pixel) {
+    return qRed(pixel) >= 170 && qGreen(pixel) <= 90 && qBlue(pixel) <= 90;
+}
 
-bool IsStatusNavy(QRgb pixel) { return qRed(pixel) <= 24 && qGreen(pixel) <= 24 && qAbs(qBlue(pixel) - 128) <= 24; }
-
+bool IsStatusNavy(QRgb pixel) {
+    return qRed(pixel) <= 24 && qGreen(pixel) <= 24 && qAbs(qBlue(pixel) - 128) <= 24;
+}
 
 } // namespace SurfaceProbe

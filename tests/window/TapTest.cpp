@@ -9,22 +9,25 @@ namespace {
 
 // Records, at every paint of the window, how many stones the board held.
 class PaintWatch : public QObject {
-public:
-    PaintWatch(QWidget* window, const CGameDlg& dlg) : m_dlg(dlg) { window->installEventFilter(this); }
+  public:
+    PaintWatch(QWidget* window, const CGameDlg& dlg) : m_dlg(dlg) {
+        window->installEventFilter(this);
+    }
     std::vector<int> stonesAtPaint;
 
-protected:
+  protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            stonesAtPaint.push_back(m_dlg.m_pBoard->GetMoveCount());
+        if (event->type() == QEvent::Paint) stonesAtPaint.push_back(m_dlg.m_pBoard->GetMoveCount());
         return false;
     }
 
-private:
+  private:
     const CGameDlg& m_dlg;
 };
 
-int ToolButtonCount(CGameDlg& dlg) { return int(dlg.GetWidget()->findChildren<QToolButton*>().size()); }
+int ToolButtonCount(CGameDlg& dlg) {
+    return int(dlg.GetWidget()->findChildren<QToolButton*>().size());
+}
 
 } // namespace
 
@@ -88,7 +91,8 @@ TEST_F(GameWindowTest, TapsThatPlaceNothing) {
         Tap(dlg, 7, 7);
         const int stones = dlg.m_pBoard->GetMoveCount();
         m_sounds.Forget();
-        for (QPoint pixel : {QPoint(7, 100), QPoint(233, 100), QPoint(100, 7), QPoint(100, 240), CellCentreOf(7, 7)})
+        for (QPoint pixel : {QPoint(7, 100), QPoint(233, 100), QPoint(100, 7), QPoint(100, 240),
+                             CellCentreOf(7, 7)})
             ClickAt(dlg, pixel);
         EXPECT_EQ(dlg.m_pBoard->GetMoveCount(), stones);
         EXPECT_EQ(dlg.m_nMoveCount, 1);
@@ -106,12 +110,14 @@ TEST_F(GameWindowTest, TapPixelsMapToTheirPoints) {
         int x, y;
     };
     const Case cases[] = {
-        {{8, 8}, 0, 0}, {{22, 22}, 0, 0}, {{23, 8}, 1, 0}, {{232, 232}, 14, 14}, {{8, 232}, 0, 14}, {{119, 53}, 7, 3},
+        {{8, 8}, 0, 0},       {{22, 22}, 0, 0},  {{23, 8}, 1, 0},
+        {{232, 232}, 14, 14}, {{8, 232}, 0, 14}, {{119, 53}, 7, 3},
     };
     for (int scale : {1, 2}) {
         m_scale = scale;
         for (const Case& c : cases) {
-            SCOPED_TRACE(testing::Message() << "scale " << scale << ", pixel " << c.pixel.x() << "," << c.pixel.y());
+            SCOPED_TRACE(testing::Message()
+                         << "scale " << scale << ", pixel " << c.pixel.x() << "," << c.pixel.y());
             Run([&](CGameDlg& dlg) {
                 Start(dlg);
                 ClickAt(dlg, c.pixel);
@@ -132,11 +138,13 @@ TEST_F(GameWindowTest, HumansFiveWinsAndTheComputerDoesNotMove) {
         });
 
         Tap(dlg, 7, 7);
-        EXPECT_EQ(m_boxes.Seen(), (std::vector<SeenBox>{{"Congratulations! You Win!", "window_tests"}}))
+        EXPECT_EQ(m_boxes.Seen(),
+                  (std::vector<SeenBox>{{"Congratulations! You Win!", "window_tests"}}))
             << "the result's caption is the application title";
         EXPECT_EQ(dlg.m_pBoard->GetMoveCount(), 9) << "no reply after the winning stone";
         EXPECT_EQ(dlg.m_nMoveCount, 1) << "the winning stone counts";
-        EXPECT_EQ(m_sounds.Ids(), (std::vector<UINT>{WAVE_NEW_GAME, WAVE_CLICK})) << "a win has no sound";
+        EXPECT_EQ(m_sounds.Ids(), (std::vector<UINT>{WAVE_NEW_GAME, WAVE_CLICK}))
+            << "a win has no sound";
 
         dlg.OnTimer(2);
         EXPECT_EQ(dlg.m_nElapsedSeconds, 42) << "the clock stopped";
@@ -160,6 +168,7 @@ TEST_F(GameWindowTest, ComputersFiveLoses) {
         int x = -1, y = -1;
         dlg.m_pBoard->GetLastMove(&x, &y);
         EXPECT_EQ(QPoint(x, y), QPoint(7, 10));
-        EXPECT_EQ(m_sounds.Ids(), (std::vector<UINT>{WAVE_NEW_GAME, WAVE_CLICK})) << "a loss has no sound";
+        EXPECT_EQ(m_sounds.Ids(), (std::vector<UINT>{WAVE_NEW_GAME, WAVE_CLICK}))
+            << "a loss has no sound";
     });
 }
