@@ -152,14 +152,20 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (!ClickDefaultButton()) m_owner.DispatchCommand(IDOK);
+        if (!ClickEnterButton()) m_owner.DispatchCommand(IDOK);
         return;
     default:
         QWidget::keyPressEvent(event);
     }
 }
 
-bool DialogWindow::ClickDefaultButton() {
+bool DialogWindow::ClickEnterButton() {
+    // A push button with the focus stands in for the default one, as on the handheld.
+    auto* focused = qobject_cast<QPushButton*>(focusWidget());
+    if (focused && focused->window() == this && focused->isVisible() && focused->isEnabled()) {
+        focused->click();
+        return true;
+    }
     for (QPushButton* button : findChildren<QPushButton*>()) {
         if (button->isDefault() && button->isVisible() && button->isEnabled()) {
             button->click();

@@ -57,7 +57,7 @@ class DialogWindow : public QDialog {
     void FitScaleToSize();
     void Relayout();
     QRect ToWidget(const QRect& logical) const;
-    bool ClickDefaultButton();
+    bool ClickEnterButton(); // the focused push button, else the default one
 
     CDialog& m_owner;
     QSize m_client;

@@ -24,7 +24,7 @@ QPushButton* ButtonLabelled(CDialog& dialog, const QString& text) {
     return nullptr;
 }
 
-enum class Ending { OkButton, CancelButton, Enter, Escape, CloseButton };
+enum class Ending { OkButton, CancelButton, Enter, EnterOnFocusedCancel, Escape, CloseButton };
 
 struct FrameCase {
     const char* name;
@@ -53,6 +53,10 @@ void End(CDialog& dialog, Ending ending, UINT templateId) {
         }
         QTest::keyClick(KeyTarget(dialog), Qt::Key_Return);
         break;
+    case Ending::EnterOnFocusedCancel: // the focused button takes Enter, not the default one
+        ButtonLabelled(dialog, "Cancel")->setFocus();
+        QTest::keyClick(KeyTarget(dialog), Qt::Key_Return);
+        break;
     case Ending::Escape:
         QTest::keyClick(KeyTarget(dialog), Qt::Key_Escape);
         break;
@@ -76,19 +80,22 @@ TEST_P(DialogFrame, EndsWithTheIdOfWhatEndedIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Endings, DialogFrame,
-    testing::Values(FrameCase{"SettingFrameOk", IDD_SETTING, Ending::OkButton, IDOK},
-                    FrameCase{"SettingFrameCancel", IDD_SETTING, Ending::CancelButton, IDCANCEL},
-                    FrameCase{"SettingEnter", IDD_SETTING, Ending::Enter, IDOK},
-                    FrameCase{"SettingEscape", IDD_SETTING, Ending::Escape, IDCANCEL},
-                    FrameCase{"SettingClose", IDD_SETTING, Ending::CloseButton, IDCANCEL},
-                    FrameCase{"AboutFrameOk", IDD_ABOUT, Ending::OkButton, IDOK},
-                    FrameCase{"AboutEscape", IDD_ABOUT, Ending::Escape, IDCANCEL},
-                    FrameCase{"SaveOwnOk", IDD_SAVE, Ending::OkButton, IDOK},
-                    FrameCase{"SaveOwnCancel", IDD_SAVE, Ending::CancelButton, IDCANCEL},
-                    FrameCase{"SaveEnterInEdit", IDD_SAVE, Ending::Enter, IDOK},
-                    FrameCase{"LoadOwnLoadButton", IDD_LOAD, Ending::OkButton, IDOK},
-                    FrameCase{"LoadClose", IDD_LOAD, Ending::CloseButton, IDCANCEL},
-                    FrameCase{"GameCloseSendsOk", IDD_GAME, Ending::CloseButton, IDOK}),
+    testing::Values(
+        FrameCase{"SettingFrameOk", IDD_SETTING, Ending::OkButton, IDOK},
+        FrameCase{"SettingFrameCancel", IDD_SETTING, Ending::CancelButton, IDCANCEL},
+        FrameCase{"SettingEnter", IDD_SETTING, Ending::Enter, IDOK},
+        FrameCase{"SettingEscape", IDD_SETTING, Ending::Escape, IDCANCEL},
+        FrameCase{"SettingClose", IDD_SETTING, Ending::CloseButton, IDCANCEL},
+        FrameCase{"AboutFrameOk", IDD_ABOUT, Ending::OkButton, IDOK},
+        FrameCase{"AboutEscape", IDD_ABOUT, Ending::Escape, IDCANCEL},
+        FrameCase{"SaveOwnOk", IDD_SAVE, Ending::OkButton, IDOK},
+        FrameCase{"SaveOwnCancel", IDD_SAVE, Ending::CancelButton, IDCANCEL},
+        FrameCase{"SaveEnterInEdit", IDD_SAVE, Ending::Enter, IDOK},
+        FrameCase{"SaveEnterOnCancel", IDD_SAVE, Ending::EnterOnFocusedCancel, IDCANCEL},
+        FrameCase{"SettingEnterOnCancel", IDD_SETTING, Ending::EnterOnFocusedCancel, IDCANCEL},
+        FrameCase{"LoadOwnLoadButton", IDD_LOAD, Ending::OkButton, IDOK},
+        FrameCase{"LoadClose", IDD_LOAD, Ending::CloseButton, IDCANCEL},
+        FrameCase{"GameCloseSendsOk", IDD_GAME, Ending::CloseButton, IDOK}),
     [](const testing::TestParamInfo<FrameCase>& info) { return std::string(info.param.name); });
 
 TEST(DialogFrame, OnlyTemplatesWithoutOkAndCancelGetTheFrameRow) {
