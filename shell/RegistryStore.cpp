@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -167,11 +168,22 @@ LONG CRegistryStore::Close(HKEY key) {
     return ERROR_SUCCESS;
 }
 
-// What could not be read stays on disk beside the new file.
+// What could not be read stays on disk beside the new file, under a name no earlier damaged
+// file holds. A second name for the same file, not a move: until the new file has replaced it,
+// the original is still where the next start looks.
 bool CRegistryStore::SetAsideDamagedFile() const {
     const QByteArray from = QFile::encodeName(m_path);
-    const QByteArray to = from + ".bad";
-    return ::rename(from.constData(), to.constData()) == 0 || errno == ENOENT;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QByteArray to = from + ".bad" + (attempt ? "." + QByteArray::number(attempt) : "");
+        struct stat taken {};
+        if (::lstat(to.constData(), &taken) == 0) continue;
+        if (::link(from.constData(), to.constData()) == 0) return true;
+        if (errno == ENOENT) return true; // nothing left to keep
+        if (errno == EEXIST) continue;
+        // A folder, say, cannot take a second name, and the new file could not replace it.
+        return ::rename(from.constData(), to.constData()) == 0;
+    }
+    return false;
 }
 
 LONG CRegistryStore::Save() {

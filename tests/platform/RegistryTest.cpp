@@ -217,6 +217,19 @@ TEST_F(RegistryTest, DamagedFilesKeepWhatParsesAndAreSetAside) {
     }
 }
 
+// A file damaged in a later run is kept beside the first one, which stays as it was.
+TEST_F(RegistryTest, EachDamagedFileKeepsItsOwnCopy) {
+    const QByteArray first = QByteArray("\x01first", 6), second = QByteArray("\x02second", 7);
+    for (const QByteArray& damaged : {first, second}) {
+        WriteFile(damaged);
+        RegistryReloadForTests();
+        RegCloseKey(Create(kSettingKey));
+    }
+    EXPECT_EQ(first, ReadFile(FilePath() + ".bad"));
+    EXPECT_EQ(second, ReadFile(FilePath() + ".bad.1"));
+    EXPECT_TRUE(ReadFile(FilePath()).contains("Setting]"));
+}
+
 // Files that read completely are not set aside: other encodings, wrapped lines, comments.
 TEST_F(RegistryTest, CleanFilesAreRewrittenInPlace) {
     const QString utf16 = "Windows Registry Editor Version 5.00\r\n\r\n"
