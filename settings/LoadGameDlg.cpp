@@ -7,6 +7,7 @@
 #include "SavedGamesFolder.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -14,13 +15,6 @@ constexpr UINT IDD_LOAD_GAME = 137;
 constexpr UINT IDC_LIST = 1006;
 constexpr UINT IDC_DELETE = 1014;
 constexpr int kExtensionLength = 4;
-
-int Length(const WCHAR* text) {
-    int n = 0;
-    while (text[n])
-        ++n;
-    return n;
-}
 
 } // namespace
 
@@ -47,7 +41,7 @@ BOOL CLoadGameDlg::OnInitDialog() {
 void CLoadGameDlg::FillList() {
     WCHAR pattern[kSavedGamePathCapacity];
     GetSavedGamesFolder(pattern, kSavedGamePathCapacity);
-    const int folderLength = Length(pattern);
+    const int folderLength = int(std::char_traits<WCHAR>::length(pattern));
     if (folderLength == 0 || folderLength + 4 >= kSavedGamePathCapacity) return;
     std::copy_n(u"\\*.*", 5, pattern + folderLength);
     WIN32_FIND_DATA entry;
@@ -56,7 +50,7 @@ void CLoadGameDlg::FillList() {
     do {
         if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
         WCHAR* name = entry.cFileName;
-        name[std::max(0, Length(name) - kExtensionLength)] = 0;
+        name[std::max(0, int(std::char_traits<WCHAR>::length(name)) - kExtensionLength)] = 0;
         WCHAR path[kSavedGamePathCapacity];
         if (BuildSavedGamePath(name, path, kSavedGamePathCapacity))
             SendDlgItemMessage(IDC_LIST, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));

@@ -3,6 +3,7 @@
 #include "PlatformFile.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -10,10 +11,7 @@ const WCHAR kFolderName[] = u"GamesSaved";
 const WCHAR kExtension[] = u".dat";
 
 int Length(const WCHAR* text) {
-    int n = 0;
-    while (text[n])
-        ++n;
-    return n;
+    return int(std::char_traits<WCHAR>::length(text));
 }
 
 // Appends text at position at when it fits with a terminator; false (buffer untouched) if not.
