@@ -20,7 +20,6 @@ class CMoveHistory {
     int Pop(BoardPos* point);       // 0 when empty; point untouched
     int Top(BoardPos* point) const; // 0 when empty; point untouched
     int GetCount() const { return m_nCount; }
-    int GetCapacity() const { return m_nCapacity; }
 
   private:
     std::unique_ptr<BoardPos[]> m_pEntries;

@@ -22,7 +22,6 @@ class CWnd : public CCmdTarget {
 
     virtual CWnd* GetDlgItem(UINT id) const; // nullptr: no such control (or no window yet)
     UINT GetDlgCtrlID() const { return m_id; }
-    CWnd* GetParent() const { return m_parent; }
 
     void SetWindowText(const WCHAR* text);
     // Copies at most maxCount - 1 characters and a terminator; returns the characters copied.

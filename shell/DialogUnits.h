@@ -13,7 +13,6 @@ class DialogUnits {
     // faces missing here resolve to the system's sans face.
     static QFont TemplateFont(int points, const WCHAR* face);
 
-    int BaseWidth() const { return m_baseWidth; }
     int BaseHeight() const { return m_baseHeight; }
     int ToPixelsX(int x) const;
     int ToPixelsY(int y) const;

@@ -33,7 +33,6 @@ class DialogWindow : public QDialog {
     int CommandBarTop() const { return m_client.height() + m_buttonRowHeight; }
     int LogicalWidth() const { return m_client.width(); }
 
-    double Scale() const { return m_scale; }
     // Where a widget position falls in logical client pixels (rounded down).
     QPoint ToLogical(const QPointF& widgetPos) const;
     bool IsInClient(const QPoint& logical) const;
