@@ -4,8 +4,10 @@
 #include "CDC.h"
 #include "CWinApp.h"
 #include "GameDlg.h"
+#include "GameDlgTestAccess.h"
 #include "UiScale.h"
 
+#include "GameResources.h"
 #include "HeadlessEnvironment.h"
 
 #include <QApplication>
@@ -25,14 +27,14 @@ CWinApp theBenchApp;
 CGameDlg* g_window = nullptr;
 
 void SetUpPosition(CGameDlg& dlg) {
-    dlg.m_bWelcome = 0;
-    dlg.m_bGameOver = 0;
-    dlg.m_pBoard->Reset();
+    GameDlgTestAccess::SetWelcome(dlg, 0);
+    GameDlgTestAccess::SetGameOver(dlg, 0);
+    dlg.GetBoard()->Reset();
     for (int y = 0; y < BOARD_SIZE; ++y)
         for (int x = 0; x < BOARD_SIZE; ++x)
             if (kPosition[y][x] != '.')
-                dlg.m_pBoard->PlaceStone(x, y, kPosition[y][x] == 'X' ? CELL_BLACK : CELL_WHITE);
-    dlg.m_pBoard->SetSideToMove(CELL_BLACK);
+                dlg.GetBoard()->PlaceStone(x, y, kPosition[y][x] == 'X' ? CELL_BLACK : CELL_WHITE);
+    dlg.GetBoard()->SetSideToMove(CELL_BLACK);
 }
 
 // The game's own paint handler into the window's surface, ended so the picture can be read.
@@ -45,12 +47,12 @@ void PaintOnce(CGameDlg& dlg) {
 void BM_Paint(benchmark::State& state) {
     CGameDlg& dlg = *g_window;
     SetUpPosition(dlg);
-    dlg.m_bShowHint = int(state.range(0));
+    GameDlgTestAccess::SetShowHint(dlg, int(state.range(0)));
     for (auto _ : state) {
         PaintOnce(dlg);
         benchmark::DoNotOptimize(dlg.PaintSurface().constBits());
     }
-    dlg.m_bShowHint = 0;
+    GameDlgTestAccess::SetShowHint(dlg, 0);
     state.SetLabel(state.range(0) ? "with hint" : "without hint");
 }
 BENCHMARK(BM_Paint)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
@@ -63,9 +65,9 @@ void BM_TapToReply(benchmark::State& state) {
         dlg.OnLButtonDown(MK_LBUTTON, tap);
         PaintOnce(dlg);
         state.PauseTiming();
-        if (dlg.m_pBoard->GetMoveCount() != 42 || dlg.m_bGameOver)
+        if (dlg.GetBoard()->GetMoveCount() != 42 || dlg.IsGameOver())
             state.SkipWithError("the tap was not answered");
-        dlg.m_pBoard->TakeBackTwo();
+        dlg.GetBoard()->TakeBackTwo();
         state.ResumeTiming();
     }
 }
@@ -76,11 +78,12 @@ BENCHMARK(BM_TapToReply)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     HeadlessEnvironment headless;
     QApplication app(argc, argv);
+    SetResourceTable(&GameResources());
     benchmark::Initialize(&argc, argv);
     SetUiScaleOverride(1);
 
     CGameDlg dlg;
-    dlg.m_nSound = 0; // no audio in a measurement
+    GameDlgTestAccess::SetSound(dlg, 0); // no audio in a measurement
     theBenchApp.m_pMainWnd = &dlg;
     g_window = &dlg;
     QTimer::singleShot(0, [&] {

@@ -1,19 +1,18 @@
 #include "LoadGameDlg.h"
 
+#include "Board.h"
 #include "CPaintDC.h"
 #include "DialogHeader.h"
-#include "GameDlg.h"
+#include "GameWindow.h"
 #include "PlatformFile.h"
 #include "SavedGamesFolder.h"
+#include "resource.h"
 
 #include <algorithm>
 #include <string>
 
 namespace {
 
-constexpr UINT IDD_LOAD_GAME = 137;
-constexpr UINT IDC_LIST = 1006;
-constexpr UINT IDC_DELETE = 1014;
 constexpr int kExtensionLength = 4;
 
 } // namespace
@@ -71,8 +70,9 @@ BOOL CLoadGameDlg::SelectedPath(WCHAR* path, int* index) {
 void CLoadGameDlg::OnOK() {
     WCHAR path[kSavedGamePathCapacity];
     int index = 0;
-    CGameDlg* game = GetGameWindow();
-    if (SelectedPath(path, &index) && game && game->m_pBoard) game->m_pBoard->LoadFromFile(path);
+    const CGameWindow* game = GetGameWindow();
+    if (SelectedPath(path, &index) && game && game->GetBoard())
+        game->GetBoard()->LoadFromFile(path);
     CDialog::OnOK();
 }
 
@@ -88,5 +88,5 @@ void CLoadGameDlg::OnDelete() {
 
 void CLoadGameDlg::OnPaint() {
     CPaintDC dc(this);
-    DrawDialogHeader(&dc, u"Load Game", RGB(0, 0, 255));
+    DrawDialogHeader(&dc, u"Load Game", kHeaderBlue);
 }

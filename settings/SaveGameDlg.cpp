@@ -1,19 +1,18 @@
 #include "SaveGameDlg.h"
 
+#include "Board.h"
 #include "CPaintDC.h"
 #include "DialogHeader.h"
-#include "GameDlg.h"
+#include "GameWindow.h"
 #include "InputPanel.h"
 #include "PlatformClock.h"
 #include "PlatformFile.h"
+#include "PlatformText.h"
 #include "SavedGamesFolder.h"
-
-#include <cstdio>
+#include "resource.h"
 
 namespace {
 
-constexpr UINT IDD_SAVE_GAME = 136;
-constexpr UINT IDC_NAME = 1005;
 constexpr int kNameLimit = 96;    // what the edit takes
 constexpr int kNameCapacity = 96; // what is read back, terminator included
 constexpr int kDefaultNameSize = 32;
@@ -22,13 +21,8 @@ const WCHAR* const kFailureText = u"File existing. Please try a new file name!";
 const WCHAR* const kFailureCaption = u"Failure";
 
 void FormatDefaultName(const SYSTEMTIME& t, WCHAR (&out)[kDefaultNameSize]) {
-    char narrow[kDefaultNameSize];
-    const int n = std::snprintf(narrow, sizeof narrow, "%.04d_%.02d_%.02d_%.02d_%.02d_%.02d",
-                                t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute, t.wSecond);
-    int i = 0;
-    for (; i < n && i < kDefaultNameSize - 1; ++i)
-        out[i] = WCHAR(narrow[i]);
-    out[i] = 0;
+    FormatAsciiText(out, "%.04d_%.02d_%.02d_%.02d_%.02d_%.02d", t.wYear, t.wMonth, t.wDay, t.wHour,
+                    t.wMinute, t.wSecond);
 }
 
 // "." and ".." name the folder itself and its parent, never a saved game.
@@ -37,8 +31,8 @@ bool IsDotName(const WCHAR* name) {
 }
 
 BOOL SaveBoardTo(const WCHAR* path) {
-    CGameDlg* game = GetGameWindow();
-    return game && game->m_pBoard ? game->m_pBoard->SaveToFile(path) : FALSE;
+    const CGameWindow* game = GetGameWindow();
+    return game && game->GetBoard() ? game->GetBoard()->SaveToFile(path) : FALSE;
 }
 
 } // namespace
@@ -80,7 +74,7 @@ void CSaveGameDlg::OnOK() {
 
 void CSaveGameDlg::OnPaint() {
     CPaintDC dc(this);
-    DrawDialogHeader(&dc, u"Save Game", RGB(0, 0, 255));
+    DrawDialogHeader(&dc, u"Save Game", kHeaderBlue);
 }
 
 void CSaveGameDlg::OnNameSetFocus() {

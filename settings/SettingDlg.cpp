@@ -2,14 +2,9 @@
 
 #include "CPaintDC.h"
 #include "DialogHeader.h"
+#include "resource.h"
 
 namespace {
-
-constexpr UINT IDD_SETTING = 134;
-constexpr UINT IDC_LEVEL = 1000;
-constexpr UINT IDC_HUMAN_FIRST = 1002;
-constexpr UINT IDC_COMPUTER_FIRST = 1004;
-constexpr UINT IDC_SOUND = 1007;
 
 UINT CheckState(int on) {
     return on ? BST_CHECKED : BST_UNCHECKED;
@@ -44,5 +39,5 @@ void CSettingDlg::OnOK() {
 
 void CSettingDlg::OnPaint() {
     CPaintDC dc(this);
-    DrawDialogHeader(&dc, u"Setting", RGB(0, 0, 255));
+    DrawDialogHeader(&dc, u"Setting", kHeaderBlue);
 }

@@ -2,15 +2,12 @@
 
 #include "CPaintDC.h"
 #include "DialogHeader.h"
-#include "GameDlg.h"
+#include "GameWindow.h"
+#include "resource.h"
 
 namespace {
 
-constexpr UINT IDD_ABOUT = 138;
-constexpr UINT IDB_LOGO = 139;
-constexpr UINT IDC_NAME_TEXT = 1011;
-constexpr UINT IDC_VERSION_TEXT = 1013;
-constexpr COLORREF kBlue = RGB(0, 0, 255);
+constexpr int kLogoTop = 26; // just below the header rule
 
 } // namespace
 
@@ -25,15 +22,15 @@ CAboutDlg::~CAboutDlg() = default;
 
 void CAboutDlg::OnPaint() {
     CPaintDC dc(this);
-    DrawDialogHeader(&dc, u"About", kBlue);
+    DrawDialogHeader(&dc, u"About", kHeaderBlue);
     // The logo belongs to the game window, which loaded it with its other pictures.
-    if (CGameDlg* game = GetGameWindow()) game->DrawBitmap(&dc, IDB_LOGO, 0, 26);
+    if (CGameWindow* game = GetGameWindow()) game->DrawBitmap(&dc, IDB_LOGO, 0, kLogoTop);
 }
 
 HBRUSH CAboutDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
     HBRUSH brush = CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
     const UINT id = pWnd ? pWnd->GetDlgCtrlID() : 0;
-    if (id >= IDC_NAME_TEXT && id <= IDC_VERSION_TEXT) // the three texts
-        pDC->SetTextColor(kBlue);
+    if (id == IDC_ABOUT_NAME || id == IDC_ABOUT_PLATFORM || id == IDC_ABOUT_VERSION)
+        pDC->SetTextColor(kHeaderBlue);
     return brush;
 }

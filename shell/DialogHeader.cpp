@@ -4,7 +4,6 @@ namespace {
 
 constexpr int kTitleLeft = 8;
 constexpr int kRuleRow = 24;
-constexpr COLORREF kRuleColor = RGB(0, 0, 255);
 
 void DrawTitle(CDC* pDC, const WCHAR* title, COLORREF color, int width) {
     LOGFONT logFont{};
@@ -21,7 +20,7 @@ void DrawTitle(CDC* pDC, const WCHAR* title, COLORREF color, int width) {
 }
 
 void DrawRule(CDC* pDC, int width) {
-    HPEN pen = CreatePen(PS_SOLID, 1, kRuleColor);
+    HPEN pen = CreatePen(PS_SOLID, 1, kHeaderBlue);
     HPEN previousPen = pDC->SelectObject(pen);
     pDC->MoveTo(0, kRuleRow);
     pDC->LineTo(width, kRuleRow);

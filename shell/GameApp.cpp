@@ -1,6 +1,7 @@
 #include "GameApp.h"
 
 #include "GameDlg.h"
+#include "GameResources.h"
 
 CGameApp theApp;
 
@@ -9,6 +10,7 @@ BEGIN_MESSAGE_MAP(CGameApp, CWinApp)
 END_MESSAGE_MAP()
 
 BOOL CGameApp::InitInstance() {
+    SetResourceTable(&GameResources()); // before the window loads its pictures
     CGameDlg dlg;
     m_pMainWnd = &dlg;
     dlg.DoModal();

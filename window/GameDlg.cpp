@@ -3,32 +3,20 @@
 #include "AboutDlg.h"
 #include "CPaintDC.h"
 #include "CWinApp.h"
+#include "GameResources.h"
 #include "LoadGameDlg.h"
 #include "MemDC.h"
+#include "PlatformText.h"
 #include "SaveGameDlg.h"
 #include "SettingDlg.h"
 #include "Settings.h"
 #include "Sound.h"
+#include "resource.h"
 
-#include <cstdio>
 #include <initializer_list>
 #include <new>
 
 namespace {
-
-constexpr UINT IDD_GAME = 102;
-constexpr UINT IDI_APP = 128;
-constexpr UINT IDB_WHITE = 129, IDB_BLACK = 130, IDB_BOARD = 131, IDB_WELCOME = 132;
-constexpr UINT IDB_LOGO = 139, IDB_HINT = 140, IDB_STONE_MASK = 142;
-constexpr UINT IDB_LAST_MOVE_MASK = 150, IDB_LAST_MOVE = 151;
-constexpr UINT IDR_MENUBAR = 133, IDR_TOOLBAR = 148;
-constexpr UINT IDW_BACK = 143, IDW_NEW_GAME = 144, IDW_CLICK = 145, IDW_GOODBYE = 146;
-constexpr UINT IDS_YOU_WIN = 32782, IDS_YOU_LOSE = 32783;
-
-constexpr UINT ID_NEW_GAME = 32774, ID_LOAD_GAME = 32775, ID_SAVE_GAME = 32776;
-constexpr UINT ID_SETTING = 32777, ID_ABOUT = 32778, ID_BACK = 32782, ID_HINT = 32783;
-constexpr UINT ID_TOOL_NEW_GAME = 32784, ID_TOOL_HINT = 32785, ID_TOOL_BACK = 32786;
-constexpr UINT ID_EXIT = 57665;
 
 constexpr UINT kClockTimer = 2;
 constexpr UINT kClockPeriodMs = 1000;
@@ -38,7 +26,22 @@ constexpr int kCellPixels = 15;
 constexpr int kGridOrigin = 8;
 constexpr int kGridEnd = 232;
 constexpr int kStonePixels = 14;
+constexpr int kLastLine = BOARD_SIZE - 1;
+
+// The paint surface is the handheld's screen; the picture fills its top, the rest is black.
+constexpr RECT kSurfaceRect = {0, 0, 240, 320};
+constexpr RECT kBelowPictureRect = {0, 272, 240, 320};
+constexpr RECT kLevelRect = {60, 230, 110, 270};
+constexpr RECT kMovesRect = {195, 230, 220, 250};
+constexpr RECT kClockRect = {195, 250, 220, 267};
 constexpr COLORREF kStatusColor = RGB(0, 0, 128);
+constexpr COLORREF kHintKey = RGB(255, 255, 255);
+
+constexpr BYTE kSwissFamily = 0x20; // default pitch
+constexpr LONG kStatusFontHeight = -12;
+
+const CSize kToolbarButtonSize(23, 22);
+const CSize kToolbarImageSize(16, 16);
 
 const WCHAR* const kQuitQuestion = u"Are you sure to quit game now?";
 const WCHAR* const kNewGameQuestion = u"Are you sure to stop the playing game to start a new game?";
@@ -54,30 +57,6 @@ CBoard* NewBoard() {
     return new (std::nothrow) CBoard();
 }
 CBoard* (*g_boardFactory)() = NewBoard;
-
-const WCHAR* LevelName(int level) {
-    switch (level) {
-    case 0:
-        return u"Easy";
-    case 1:
-        return u"Normal";
-    case 2:
-        return u"Hard";
-    default:
-        return u"";
-    }
-}
-
-// The status texts are plain ASCII numbers: format narrow, then widen.
-template <typename... Args> void FormatText(WCHAR (&out)[32], const char* format, Args... args) {
-    char narrow[32];
-    int length = std::snprintf(narrow, sizeof narrow, format, args...);
-    if (length < 0) length = 0;
-    int i = 0;
-    for (; i < length && i < 31; ++i)
-        out[i] = WCHAR(narrow[i]);
-    out[i] = 0;
-}
 
 void DrawStatusText(CDC& dc, const WCHAR* text, RECT rect) {
     dc.DrawText(text, -1, &rect, DT_RIGHT | DT_VCENTER);
@@ -103,12 +82,12 @@ ON_COMMAND(ID_LOAD_GAME, OnLoadGame)
 ON_COMMAND(ID_SAVE_GAME, OnSaveGame)
 ON_COMMAND(ID_SETTING, OnSetting)
 ON_COMMAND(ID_ABOUT, OnAbout)
-ON_COMMAND(ID_EXIT, OnExit)
+ON_COMMAND(ID_APP_EXIT, OnExit)
 END_MESSAGE_MAP()
 
 // ---- State and lifecycle ---------------------------------------------------------------------
 
-CGameDlg::CGameDlg(CWnd* pParent) : CDialog(IDD_GAME, pParent) {
+CGameDlg::CGameDlg(CWnd* pParent) : CGameWindow(IDD_GAME, pParent) {
     m_hIcon = LoadIcon(IDI_APP);
 
     m_hBmpBoard = LoadBitmap(IDB_BOARD);
@@ -122,7 +101,6 @@ CGameDlg::CGameDlg(CWnd* pParent) : CDialog(IDD_GAME, pParent) {
 
     LoadSettings(m_nPeopleFirst, m_nComputerLevel, m_nSound);
 
-    m_pBoard = nullptr;
     m_bGameOver = 1;
     m_bShowHint = 0;
     m_bWelcome = 1;
@@ -130,9 +108,9 @@ CGameDlg::CGameDlg(CWnd* pParent) : CDialog(IDD_GAME, pParent) {
     m_nMoveCount = 0;
 
     LOGFONT lf{};
-    lf.lfHeight = -12;
-    lf.lfWeight = 700;
-    lf.lfPitchAndFamily = 0x20; // Swiss family, default pitch
+    lf.lfHeight = kStatusFontHeight;
+    lf.lfWeight = FW_BOLD;
+    lf.lfPitchAndFamily = kSwissFamily;
     const WCHAR face[] = u"Tahoma";
     for (size_t i = 0; i < sizeof face / sizeof face[0]; ++i)
         lf.lfFaceName[i] = face[i];
@@ -141,7 +119,6 @@ CGameDlg::CGameDlg(CWnd* pParent) : CDialog(IDD_GAME, pParent) {
 
 CGameDlg::~CGameDlg() {
     // Normally the exit routine has released all of this; a Cancel ends the run without it.
-    delete m_pBoard;
     ReleaseGdiObjects();
     // The icon serves the window for its whole life, so it goes only with the window object.
     ReleaseObject(m_hIcon);
@@ -149,11 +126,11 @@ CGameDlg::~CGameDlg() {
 
 BOOL CGameDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    SendMessage(WM_SETICON, 1, LPARAM(m_hIcon));
-    SendMessage(WM_SETICON, 0, LPARAM(m_hIcon));
+    SendMessage(WM_SETICON, ICON_BIG, LPARAM(m_hIcon));
+    SendMessage(WM_SETICON, ICON_SMALL, LPARAM(m_hIcon));
     CenterWindow();
 
-    m_pBoard = g_boardFactory();
+    m_pBoard.reset(g_boardFactory());
     if (m_pBoard) {
         m_pBoard->Reset();
         m_pBoard->SetLevel(m_nComputerLevel);
@@ -193,7 +170,7 @@ int CGameDlg::CreateCommandBar() {
     CCommandBar* bar = GetCommandBar();
     bar->InsertMenuBar(IDR_MENUBAR);
     bar->LoadToolBar(IDR_TOOLBAR);
-    bar->SetSizes(CSize(23, 22), CSize(16, 16));
+    bar->SetSizes(kToolbarButtonSize, kToolbarImageSize);
     bar->SendMessage(TB_SETTOOLTIPS, 1, LPARAM(kToolTips));
     return 1;
 }
@@ -204,8 +181,7 @@ void CGameDlg::OnOK() {
 
 void CGameDlg::ExitGame() {
     if (MessageBox(kQuitQuestion, kCaption, MB_YESNO) == IDNO) return;
-    delete m_pBoard;
-    m_pBoard = nullptr;
+    m_pBoard.reset();
     PlaySoundIfOn(IDW_GOODBYE);
     SaveSettings(m_nPeopleFirst, m_nComputerLevel, m_nSound);
     ReleaseGdiObjects();
@@ -221,11 +197,6 @@ void CGameDlg::ReleaseGdiObjects() {
 
 void CGameDlg::PlaySoundIfOn(UINT waveId) {
     if (m_nSound) PlayWaveResource(waveId);
-}
-
-CGameDlg* GetGameWindow() {
-    CWinApp* app = AfxGetApp();
-    return app ? static_cast<CGameDlg*>(app->m_pMainWnd) : nullptr;
 }
 
 // ---- Game flow and commands ------------------------------------------------------------------
@@ -298,6 +269,7 @@ void CGameDlg::OnToolNewGame() {
     OnNewGame();
 }
 
+// Back and Hint from the menu do not repaint, as on the handheld: the next paint shows them.
 void CGameDlg::OnBack() {
     if (m_bGameOver == 1) return;
     m_pBoard->TakeBackTwo();
@@ -335,6 +307,7 @@ void CGameDlg::OnExit() {
 void CGameDlg::OnLoadGame() {
     CLoadGameDlg dlg(nullptr);
     if (dlg.DoModal() == IDOK) {
+        // On purpose from the stone count of this game, not of the loaded position.
         m_pBoard->SetSideToMove(m_pBoard->GetMoveCount() % 2 == 0 ? CELL_BLACK : CELL_WHITE);
         m_bGameOver = 0;
     }
@@ -367,7 +340,7 @@ void CGameDlg::OnAbout() {
 // ---- Board view ------------------------------------------------------------------------------
 
 int CGameDlg::CellToPixel(int x, int y, CPoint* pixel) {
-    if (x < 0 || x > 14 || y < 0 || y > 14) return 0;
+    if (x < 0 || x > kLastLine || y < 0 || y > kLastLine) return 0;
     pixel->x = kCellPixels * x + kGridOrigin;
     pixel->y = kCellPixels * y + kGridOrigin;
     return 1;
@@ -378,7 +351,7 @@ void CGameDlg::DrawBitmap(CDC* pDC, UINT id, int x, int y) {
     if (!bitmap) return;
     CDC memDC;
     if (!memDC.CreateCompatibleDC(pDC)) return;
-    HGDIOBJ old = memDC.SelectObject(bitmap);
+    HBITMAP old = memDC.SelectObject(bitmap);
     BITMAP info{};
     GetObject(bitmap, sizeof info, &info);
     pDC->BitBlt(x, y, info.bmWidth, info.bmHeight, &memDC, 0, 0, SRCCOPY);
@@ -391,7 +364,7 @@ int CGameDlg::DrawMaskedBitmap(CDC* pDC, UINT imageId, UINT maskId, int x, int y
     HBITMAP image = GetBitmap(imageId);
     CDC memDC;
     if (!memDC.CreateCompatibleDC(pDC)) return 0;
-    HGDIOBJ old = nullptr;
+    HBITMAP old = nullptr;
     if (mask && image) {
         BITMAP info{};
         old = memDC.SelectObject(mask);
@@ -410,10 +383,10 @@ int CGameDlg::DrawMaskedBitmap(CDC* pDC, UINT imageId, UINT maskId, int x, int y
 
 void CGameDlg::OnPaint() {
     CPaintDC dc(this);
-    CMemDC memDC(&dc, RECT{0, 0, 240, 320});
+    CMemDC memDC(&dc, kSurfaceRect);
     if (!memDC.IsReady()) return;
     // Nothing else draws below the picture; keep it from showing stale memory.
-    memDC.FillSolidRect(RECT{0, 272, 240, 320}, RGB(0, 0, 0));
+    memDC.FillSolidRect(kBelowPictureRect, RGB(0, 0, 0));
     if (m_bWelcome == 1) {
         DrawBitmap(&memDC, IDB_WELCOME, 0, 0);
         return;
@@ -427,8 +400,8 @@ void CGameDlg::OnPaint() {
 void CGameDlg::DrawStones(CDC& dc) {
     BoardPos last{-1, -1};
     const bool hasLast = m_pBoard->GetLastMove(&last.x, &last.y) != 0;
-    for (int x = 0; x < 15; ++x) {
-        for (int y = 0; y < 15; ++y) {
+    for (int x = 0; x < BOARD_SIZE; ++x) {
+        for (int y = 0; y < BOARD_SIZE; ++y) {
             CPoint pixel;
             CellToPixel(x, y, &pixel);
             const int cell = m_pBoard->GetCell(x, y);
@@ -449,11 +422,11 @@ void CGameDlg::DrawHint(CDC& dc) {
     CDC hintDC;
     if (!hintDC.CreateCompatibleDC(&dc)) return;
     if (HBITMAP marker = LoadBitmap(IDB_HINT)) {
-        HGDIOBJ old = hintDC.SelectObject(marker);
+        HBITMAP old = hintDC.SelectObject(marker);
         BITMAP info{};
         GetObject(marker, sizeof info, &info);
         dc.TransparentImage(pixel.x, pixel.y, info.bmWidth, info.bmHeight, &hintDC, 0, 0,
-                            info.bmWidth, info.bmHeight, RGB(255, 255, 255));
+                            info.bmWidth, info.bmHeight, kHintKey);
         hintDC.SelectObject(old);
         DeleteObject(marker);
     }
@@ -464,15 +437,15 @@ void CGameDlg::DrawStatus(CDC& dc) {
     dc.SetBkMode(TRANSPARENT);
     const COLORREF oldColor = dc.SetTextColor(kStatusColor);
 
-    HGDIOBJ oldFont = dc.SelectObject(m_hStatusFont);
-    DrawStatusText(dc, LevelName(m_nComputerLevel), RECT{60, 230, 110, 270});
+    HFONT oldFont = dc.SelectObject(m_hStatusFont);
+    DrawStatusText(dc, LevelName(m_nComputerLevel), kLevelRect);
     dc.SelectObject(oldFont);
 
     WCHAR text[32];
-    FormatText(text, "%4d", m_nMoveCount);
-    DrawStatusText(dc, text, RECT{195, 230, 220, 250});
-    FormatText(text, "%2d:%2d", m_nElapsedSeconds / 60, m_nElapsedSeconds % 60);
-    DrawStatusText(dc, text, RECT{195, 250, 220, 267});
+    FormatAsciiText(text, "%4d", m_nMoveCount);
+    DrawStatusText(dc, text, kMovesRect);
+    FormatAsciiText(text, "%2d:%2d", m_nElapsedSeconds / 60, m_nElapsedSeconds % 60);
+    DrawStatusText(dc, text, kClockRect);
 
     dc.SetTextColor(oldColor);
 }

@@ -3,12 +3,14 @@
 // live copies of the three settings; turns taps and commands into moves; runs the clock; paints.
 #include "Board.h"
 #include "CDC.h"
-#include "CDialog.h"
+#include "GameWindow.h"
 #include "GdiObjects.h"
 #include "MessageMap.h"
 #include "PlatformGeometry.h"
 
-class CGameDlg : public CDialog {
+#include <memory>
+
+class CGameDlg : public CGameWindow {
   public:
     explicit CGameDlg(CWnd* pParent = nullptr);
     ~CGameDlg() override;
@@ -20,10 +22,22 @@ class CGameDlg : public CDialog {
     int CreateCommandBar();
     void ExitGame();
 
-    void DrawBitmap(CDC* pDC, UINT id, int x, int y);
+    CBoard* GetBoard() const override { return m_pBoard.get(); }
+    void DrawBitmap(CDC* pDC, UINT id, int x, int y) override;
     int DrawMaskedBitmap(CDC* pDC, UINT imageId, UINT maskId, int x, int y);
     static int CellToPixel(int x, int y, CPoint* pixel);
     static int PixelToCell(int px, int py, BoardPos* cell);
+
+    // Read access to the state, for the dialogs and tests.
+    int IsGameOver() const { return m_bGameOver; }
+    int GetPeopleFirst() const { return m_nPeopleFirst; }
+    int GetComputerLevel() const { return m_nComputerLevel; }
+    int IsShowingHint() const { return m_bShowHint; }
+    int IsWelcome() const { return m_bWelcome; }
+    int GetSound() const { return m_nSound; }
+    int GetElapsedSeconds() const { return m_nElapsedSeconds; }
+    int GetMoveCount() const { return m_nMoveCount; }
+    HFONT GetStatusFont() const { return m_hStatusFont; }
 
     // Message handlers.
     void OnPaint();
@@ -41,9 +55,18 @@ class CGameDlg : public CDialog {
     void OnAbout();
     void OnExit();
 
-    // State, in this order; read by the dialogs and by tests.
+  private:
+    friend class GameDlgTestAccess; // tests set up positions and states directly
+
+    void ReleaseGdiObjects();
+    void PlaySoundIfOn(UINT waveId);
+    void DrawStones(CDC& dc);
+    void DrawHint(CDC& dc);
+    void DrawStatus(CDC& dc);
+
+    // State, in this order.
     HICON m_hIcon;
-    CBoard* m_pBoard;
+    std::unique_ptr<CBoard> m_pBoard;
     int m_bGameOver;
     int m_nPeopleFirst;
     int m_nComputerLevel;
@@ -62,18 +85,8 @@ class CGameDlg : public CDialog {
     int m_nMoveCount;
     HFONT m_hStatusFont;
 
-  private:
-    void ReleaseGdiObjects();
-    void PlaySoundIfOn(UINT waveId);
-    void DrawStones(CDC& dc);
-    void DrawHint(CDC& dc);
-    void DrawStatus(CDC& dc);
-
     DECLARE_MESSAGE_MAP()
 };
-
-// The running application's main window as the game window; nullptr without an application.
-CGameDlg* GetGameWindow();
 
 // Test seam: how the init hook allocates the board (nullptr restores plain allocation).
 void SetBoardFactoryForTests(CBoard* (*factory)());

@@ -3,6 +3,7 @@
 // ids that every item sends.
 #include "CCommandBar.h"
 #include "WindowingTestSupport.h"
+#include "resource.h"
 
 #include <QMenu>
 #include <QToolButton>
@@ -16,24 +17,24 @@ class CommandWindow : public CDialog {
     CommandWindow() : CDialog(IDD_GAME) {}
     std::vector<UINT> commands;
     void Record(UINT id) { commands.push_back(id); }
-    void OnAbout() { Record(32778); }
-    void OnSetting() { Record(32777); }
-    void OnSave() { Record(32776); }
-    void OnLoad() { Record(32775); }
-    void OnExit() { Record(57665); }
-    void OnHint() { Record(32783); }
-    void OnBack() { Record(32782); }
-    void OnNewGame() { Record(32774); }
-    void OnToolNewGame() { Record(32784); }
-    void OnToolBack() { Record(32786); }
-    void OnToolHint() { Record(32785); }
+    void OnAbout() { Record(ID_ABOUT); }
+    void OnSetting() { Record(ID_SETTING); }
+    void OnSave() { Record(ID_SAVE_GAME); }
+    void OnLoad() { Record(ID_LOAD_GAME); }
+    void OnExit() { Record(ID_APP_EXIT); }
+    void OnHint() { Record(ID_HINT); }
+    void OnBack() { Record(ID_BACK); }
+    void OnNewGame() { Record(ID_NEW_GAME); }
+    void OnToolNewGame() { Record(ID_TOOL_NEW_GAME); }
+    void OnToolBack() { Record(ID_TOOL_BACK); }
+    void OnToolHint() { Record(ID_TOOL_HINT); }
 
     // As the game builds it at its first tap.
     CCommandBar* Build() {
         static const WCHAR* const tips[] = {u"New Game"};
         CCommandBar* bar = GetCommandBar();
-        EXPECT_TRUE(bar->InsertMenuBar(133));
-        EXPECT_TRUE(bar->LoadToolBar(148));
+        EXPECT_TRUE(bar->InsertMenuBar(IDR_MENUBAR));
+        EXPECT_TRUE(bar->LoadToolBar(IDR_TOOLBAR));
         bar->SetSizes(CSize(23, 22), CSize(16, 16));
         EXPECT_TRUE(bar->SendMessage(TB_SETTOOLTIPS, 1, LPARAM(tips)));
         return bar;
@@ -42,17 +43,17 @@ class CommandWindow : public CDialog {
 };
 
 BEGIN_MESSAGE_MAP(CommandWindow, CDialog)
-ON_COMMAND(32778, OnAbout)
-ON_COMMAND(32777, OnSetting)
-ON_COMMAND(32776, OnSave)
-ON_COMMAND(32775, OnLoad)
-ON_COMMAND(57665, OnExit)
-ON_COMMAND(32783, OnHint)
-ON_COMMAND(32782, OnBack)
-ON_COMMAND(32774, OnNewGame)
-ON_COMMAND(32784, OnToolNewGame)
-ON_COMMAND(32786, OnToolBack)
-ON_COMMAND(32785, OnToolHint)
+ON_COMMAND(ID_ABOUT, OnAbout)
+ON_COMMAND(ID_SETTING, OnSetting)
+ON_COMMAND(ID_SAVE_GAME, OnSave)
+ON_COMMAND(ID_LOAD_GAME, OnLoad)
+ON_COMMAND(ID_APP_EXIT, OnExit)
+ON_COMMAND(ID_HINT, OnHint)
+ON_COMMAND(ID_BACK, OnBack)
+ON_COMMAND(ID_NEW_GAME, OnNewGame)
+ON_COMMAND(ID_TOOL_NEW_GAME, OnToolNewGame)
+ON_COMMAND(ID_TOOL_BACK, OnToolBack)
+ON_COMMAND(ID_TOOL_HINT, OnToolHint)
 END_MESSAGE_MAP()
 
 // Opens the drop-down of a menu button and gives back the popup that shows.
@@ -137,12 +138,13 @@ TEST_P(CommandBarItems, SendTheirCommandIdAfterTheMenuHasClosed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MenuAndToolbar, CommandBarItems,
-                         testing::Values(ItemCase{0, 0, 32778}, ItemCase{0, 1, 32777},
-                                         ItemCase{0, 3, 32776}, ItemCase{0, 4, 32775},
-                                         ItemCase{0, 6, 57665}, ItemCase{1, 0, 32783},
-                                         ItemCase{1, 1, 32782}, ItemCase{1, 2, 32774},
-                                         ItemCase{2, -1, 32784}, ItemCase{3, -1, 32786},
-                                         ItemCase{4, -1, 32785}));
+                         testing::Values(ItemCase{0, 0, ID_ABOUT}, ItemCase{0, 1, ID_SETTING},
+                                         ItemCase{0, 3, ID_SAVE_GAME}, ItemCase{0, 4, ID_LOAD_GAME},
+                                         ItemCase{0, 6, ID_APP_EXIT}, ItemCase{1, 0, ID_HINT},
+                                         ItemCase{1, 1, ID_BACK}, ItemCase{1, 2, ID_NEW_GAME},
+                                         ItemCase{2, -1, ID_TOOL_NEW_GAME},
+                                         ItemCase{3, -1, ID_TOOL_BACK},
+                                         ItemCase{4, -1, ID_TOOL_HINT}));
 
 TEST(CommandBar, ToolbarSitsUnderThePictureAtTheWindowsScale) {
     ScaleOverride scale(2);
@@ -180,8 +182,8 @@ TEST(CommandBar, MissingResourcesAreRefused) {
         EXPECT_FALSE(bar->LoadToolBar(999));
         EXPECT_FALSE(bar->SendMessage(TB_SETTOOLTIPS, 1, 0));
         EXPECT_TRUE(bar->Buttons().empty());
-        EXPECT_TRUE(bar->InsertMenuBar(133));
-        EXPECT_FALSE(bar->InsertMenuBar(133)) << "one menu bar per command bar";
+        EXPECT_TRUE(bar->InsertMenuBar(IDR_MENUBAR));
+        EXPECT_FALSE(bar->InsertMenuBar(IDR_MENUBAR)) << "one menu bar per command bar";
         window.EndDialog(IDOK);
     });
 }

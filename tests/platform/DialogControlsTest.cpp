@@ -15,7 +15,8 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
-#include "../../res/ResourceTable.h"
+#include "ResourceTable.h"
+#include "resource.h"
 
 namespace {
 
@@ -105,37 +106,37 @@ TEST_P(TemplateItems, BecomeControlsAtTheirConvertedPlaces) {
 
 INSTANTIATE_TEST_SUITE_P(
     GameTemplates, TemplateItems,
-    testing::Values(ItemCase{IDD_SETTING, 0, "QLabel"}, ItemCase{IDD_SETTING, 1, "QComboBox"},
-                    ItemCase{IDD_SETTING, 2, "QRadioButton"},
-                    ItemCase{IDD_SETTING, 3, "QRadioButton"}, ItemCase{IDD_SETTING, 4, "QGroupBox"},
-                    ItemCase{IDD_SETTING, 5, "QCheckBox"}, ItemCase{IDD_SAVE, 0, "QPushButton"},
-                    ItemCase{IDD_SAVE, 1, "QPushButton"}, ItemCase{IDD_SAVE, 2, "QLineEdit"},
-                    ItemCase{IDD_SAVE, 3, "QGroupBox"}, ItemCase{IDD_LOAD, 2, "QListWidget"},
-                    ItemCase{IDD_LOAD, 3, "QPushButton"}, ItemCase{IDD_ABOUT, 0, "QLabel"},
-                    ItemCase{IDD_ABOUT, 3, "QLabel"}));
+    testing::Values(
+        ItemCase{IDD_SETTING, 0, "QLabel"}, ItemCase{IDD_SETTING, 1, "QComboBox"},
+        ItemCase{IDD_SETTING, 2, "QRadioButton"}, ItemCase{IDD_SETTING, 3, "QRadioButton"},
+        ItemCase{IDD_SETTING, 4, "QGroupBox"}, ItemCase{IDD_SETTING, 5, "QCheckBox"},
+        ItemCase{IDD_SAVE_GAME, 0, "QPushButton"}, ItemCase{IDD_SAVE_GAME, 1, "QPushButton"},
+        ItemCase{IDD_SAVE_GAME, 2, "QLineEdit"}, ItemCase{IDD_SAVE_GAME, 3, "QGroupBox"},
+        ItemCase{IDD_LOAD_GAME, 2, "QListWidget"}, ItemCase{IDD_LOAD_GAME, 3, "QPushButton"},
+        ItemCase{IDD_ABOUT, 0, "QLabel"}, ItemCase{IDD_ABOUT, 3, "QLabel"}));
 
 TEST(DialogControls, StylesBecomeTheControlsBehaviour) {
-    WhileOpen(IDD_SAVE, [](CDialog& dialog) {
+    WhileOpen(IDD_SAVE_GAME, [](CDialog& dialog) {
         EXPECT_TRUE(Control<QPushButton>(dialog, IDOK)->isDefault());
         EXPECT_FALSE(Control<QPushButton>(dialog, IDCANCEL)->isDefault());
-        EXPECT_TRUE(Control<QLineEdit>(dialog, 1005)->hasFrame());
+        EXPECT_TRUE(Control<QLineEdit>(dialog, IDC_NAME)->hasFrame());
         EXPECT_EQ(QApplication::focusWidget(), Control<QPushButton>(dialog, IDOK))
             << "first tab stop has the focus";
     });
     WhileOpen(IDD_ABOUT, [](CDialog& dialog) {
-        EXPECT_TRUE(Control<QLabel>(dialog, 1011)->alignment() & Qt::AlignHCenter);
+        EXPECT_TRUE(Control<QLabel>(dialog, IDC_ABOUT_NAME)->alignment() & Qt::AlignHCenter);
         QLabel* icon = nullptr;
         for (QLabel* label : dialog.GetWidget()->findChildren<QLabel*>())
             if (!label->pixmap().isNull()) icon = label;
-        ASSERT_NE(icon, nullptr) << "the icon static shows icon 128";
+        ASSERT_NE(icon, nullptr) << "the icon static shows the application icon";
         EXPECT_EQ(icon->size(), QSize(32, 32));
     });
     WhileOpen(IDD_SETTING, [](CDialog& dialog) {
-        EXPECT_FALSE(Control<QComboBox>(dialog, 1000)->isEditable());
-        EXPECT_TRUE(Control<QListWidget>(dialog, 1000) == nullptr);
+        EXPECT_FALSE(Control<QComboBox>(dialog, IDC_LEVEL)->isEditable());
+        EXPECT_TRUE(Control<QListWidget>(dialog, IDC_LEVEL) == nullptr);
     });
-    WhileOpen(IDD_LOAD, [](CDialog& dialog) {
-        auto* list = Control<QListWidget>(dialog, 1006);
+    WhileOpen(IDD_LOAD_GAME, [](CDialog& dialog) {
+        auto* list = Control<QListWidget>(dialog, IDC_LIST);
         EXPECT_EQ(list->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
         EXPECT_EQ(list->selectionMode(), QAbstractItemView::SingleSelection);
     });
@@ -143,12 +144,12 @@ TEST(DialogControls, StylesBecomeTheControlsBehaviour) {
 
 TEST(DialogControls, ComboIsFilledFromInitDataWithoutASelection) {
     WhileOpen(IDD_SETTING, [](CDialog& dialog) {
-        auto* combo = Control<QComboBox>(dialog, 1000);
+        auto* combo = Control<QComboBox>(dialog, IDC_LEVEL);
         ASSERT_EQ(combo->count(), 3);
         EXPECT_EQ(combo->itemText(0), "Easy");
         EXPECT_EQ(combo->itemText(1), "Normal");
         EXPECT_EQ(combo->itemText(2), "Hard");
-        EXPECT_EQ(dialog.SendDlgItemMessage(1000, CB_GETCURSEL), CB_ERR);
+        EXPECT_EQ(dialog.SendDlgItemMessage(IDC_LEVEL, CB_GETCURSEL), CB_ERR);
 
         struct Case {
             WPARAM index;
@@ -157,49 +158,49 @@ TEST(DialogControls, ComboIsFilledFromInitDataWithoutASelection) {
         };
         for (const Case c : {Case{2, 2, 2}, Case{0, 0, 0}, Case{7, CB_ERR, CB_ERR}, Case{1, 1, 1},
                              Case{WPARAM(-1), CB_ERR, CB_ERR}}) {
-            EXPECT_EQ(dialog.SendDlgItemMessage(1000, CB_SETCURSEL, c.index), c.answer) << c.index;
-            EXPECT_EQ(dialog.SendDlgItemMessage(1000, CB_GETCURSEL), c.selection) << c.index;
+            EXPECT_EQ(dialog.SendDlgItemMessage(IDC_LEVEL, CB_SETCURSEL, c.index), c.answer)
+                << c.index;
+            EXPECT_EQ(dialog.SendDlgItemMessage(IDC_LEVEL, CB_GETCURSEL), c.selection) << c.index;
         }
         combo->setCurrentIndex(2); // as the user picks "Hard"
-        EXPECT_EQ(dialog.SendDlgItemMessage(1000, CB_GETCURSEL), 2);
+        EXPECT_EQ(dialog.SendDlgItemMessage(IDC_LEVEL, CB_GETCURSEL), 2);
     });
 }
 
 TEST(DialogControls, ListBoxKeepsItsItemsSortedIgnoringCase) {
-    WhileOpen(
-        IDD_LOAD, [](CDialog& dialog) {
-            const auto add = [&](const WCHAR* text) {
-                return dialog.SendDlgItemMessage(1006, LB_ADDSTRING, 0, LPARAM(text));
-            };
-            EXPECT_EQ(add(u"b"), 0);
-            EXPECT_EQ(add(u"a"), 0);
-            EXPECT_EQ(add(u"C"), 2);
-            EXPECT_EQ(add(u"2024_03_05"), 0);
-            EXPECT_EQ(add(u"B"), 2)
-                << "equal but for case: upper case first, whatever the order of adding";
-            EXPECT_EQ(add(u""), 0);
-            EXPECT_EQ(add(u"a"), 3) << "a duplicate goes after its twin";
+    WhileOpen(IDD_LOAD_GAME, [](CDialog& dialog) {
+        const auto add = [&](const WCHAR* text) {
+            return dialog.SendDlgItemMessage(IDC_LIST, LB_ADDSTRING, 0, LPARAM(text));
+        };
+        EXPECT_EQ(add(u"b"), 0);
+        EXPECT_EQ(add(u"a"), 0);
+        EXPECT_EQ(add(u"C"), 2);
+        EXPECT_EQ(add(u"2024_03_05"), 0);
+        EXPECT_EQ(add(u"B"), 2)
+            << "equal but for case: upper case first, whatever the order of adding";
+        EXPECT_EQ(add(u""), 0);
+        EXPECT_EQ(add(u"a"), 3) << "a duplicate goes after its twin";
 
-            const std::u16string expected[] = {u"", u"2024_03_05", u"a", u"a", u"B", u"b", u"C"};
-            ASSERT_EQ(dialog.SendDlgItemMessage(1006, LB_GETCOUNT), 7);
-            for (int i = 0; i < 7; ++i) {
-                WCHAR text[16] = {u'x'};
-                EXPECT_EQ(dialog.SendDlgItemMessage(1006, LB_GETTEXTLEN, i),
-                          LRESULT(expected[i].size()));
-                EXPECT_EQ(dialog.SendDlgItemMessage(1006, LB_GETTEXT, i, LPARAM(text)),
-                          LRESULT(expected[i].size()));
-                EXPECT_EQ(std::u16string(text), expected[i]) << i;
-            }
-            WCHAR untouched[4] = {u'x', 0};
-            EXPECT_EQ(dialog.SendDlgItemMessage(1006, LB_GETTEXT, 7, LPARAM(untouched)), LB_ERR);
-            EXPECT_EQ(untouched[0], u'x');
-        });
+        const std::u16string expected[] = {u"", u"2024_03_05", u"a", u"a", u"B", u"b", u"C"};
+        ASSERT_EQ(dialog.SendDlgItemMessage(IDC_LIST, LB_GETCOUNT), 7);
+        for (int i = 0; i < 7; ++i) {
+            WCHAR text[16] = {u'x'};
+            EXPECT_EQ(dialog.SendDlgItemMessage(IDC_LIST, LB_GETTEXTLEN, i),
+                      LRESULT(expected[i].size()));
+            EXPECT_EQ(dialog.SendDlgItemMessage(IDC_LIST, LB_GETTEXT, i, LPARAM(text)),
+                      LRESULT(expected[i].size()));
+            EXPECT_EQ(std::u16string(text), expected[i]) << i;
+        }
+        WCHAR untouched[4] = {u'x', 0};
+        EXPECT_EQ(dialog.SendDlgItemMessage(IDC_LIST, LB_GETTEXT, 7, LPARAM(untouched)), LB_ERR);
+        EXPECT_EQ(untouched[0], u'x');
+    });
 }
 
 TEST(DialogControls, ListBoxSelectionAndDeletion) {
-    WhileOpen(IDD_LOAD, [](CDialog& dialog) {
+    WhileOpen(IDD_LOAD_GAME, [](CDialog& dialog) {
         const auto send = [&](UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
-            return dialog.SendDlgItemMessage(1006, message, wParam, lParam);
+            return dialog.SendDlgItemMessage(IDC_LIST, message, wParam, lParam);
         };
         EXPECT_EQ(send(LB_SETCURSEL, 0), LB_ERR) << "an empty list has nothing to select";
         EXPECT_EQ(send(LB_GETCURSEL), LB_ERR);
@@ -219,7 +220,7 @@ TEST(DialogControls, ListBoxSelectionAndDeletion) {
         EXPECT_EQ(send(LB_SETCURSEL, WPARAM(-1)), LB_ERR);
         EXPECT_EQ(send(LB_GETCURSEL), LB_ERR) << "-1 clears the selection";
 
-        Control<QListWidget>(dialog, 1006)->setCurrentRow(0); // as the user taps it
+        Control<QListWidget>(dialog, IDC_LIST)->setCurrentRow(0); // as the user taps it
         EXPECT_EQ(send(LB_GETCURSEL), 0);
         EXPECT_EQ(send(LB_RESETCONTENT), 0);
         EXPECT_EQ(send(LB_GETCOUNT), 0);
@@ -228,9 +229,9 @@ TEST(DialogControls, ListBoxSelectionAndDeletion) {
 }
 
 TEST(DialogControls, EditTakesNoMoreThanItsLimitAndTextIsReadWithinTheBuffer) {
-    WhileOpen(IDD_SAVE, [](CDialog& dialog) {
-        dialog.SendDlgItemMessage(1005, EM_LIMITTEXT, 5);
-        auto* edit = Control<QLineEdit>(dialog, 1005);
+    WhileOpen(IDD_SAVE_GAME, [](CDialog& dialog) {
+        dialog.SendDlgItemMessage(IDC_NAME, EM_LIMITTEXT, 5);
+        auto* edit = Control<QLineEdit>(dialog, IDC_NAME);
         edit->setFocus();
         QTest::keyClicks(edit, "abcdefgh");
         EXPECT_EQ(edit->text(), "abcde");
@@ -243,38 +244,39 @@ TEST(DialogControls, EditTakesNoMoreThanItsLimitAndTextIsReadWithinTheBuffer) {
         for (const Case c : {Case{6, 5, u"abcde"}, Case{5, 4, u"abcd"}, Case{1, 0, u""}}) {
             WCHAR buffer[8];
             std::fill(std::begin(buffer), std::end(buffer), u'#');
-            EXPECT_EQ(dialog.GetDlgItemText(1005, buffer, c.maxCount), c.copied);
+            EXPECT_EQ(dialog.GetDlgItemText(IDC_NAME, buffer, c.maxCount), c.copied);
             EXPECT_EQ(std::u16string(buffer), std::u16string(c.text));
             EXPECT_EQ(buffer[c.maxCount], u'#') << "nothing written past maxCount";
         }
         WCHAR untouched[2] = {u'#', u'#'};
-        EXPECT_EQ(dialog.GetDlgItemText(1005, untouched, 0), 0);
+        EXPECT_EQ(dialog.GetDlgItemText(IDC_NAME, untouched, 0), 0);
         EXPECT_EQ(untouched[0], u'#');
     });
 }
 
 TEST(DialogControls, RadioButtonsOfOneGroupExcludeEachOther) {
     WhileOpen(IDD_SETTING, [](CDialog& dialog) {
-        dialog.CheckRadioButton(1002, 1004, 1004);
-        EXPECT_EQ(dialog.IsDlgButtonChecked(1002), BST_UNCHECKED);
-        EXPECT_EQ(dialog.IsDlgButtonChecked(1004), BST_CHECKED);
+        dialog.CheckRadioButton(IDC_HUMAN_FIRST, IDC_COMPUTER_FIRST, IDC_COMPUTER_FIRST);
+        EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_HUMAN_FIRST), BST_UNCHECKED);
+        EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_COMPUTER_FIRST), BST_CHECKED);
 
-        QTest::mouseClick(Control<QRadioButton>(dialog, 1002), Qt::LeftButton);
-        EXPECT_EQ(dialog.IsDlgButtonChecked(1002), BST_CHECKED);
-        EXPECT_EQ(dialog.IsDlgButtonChecked(1004), BST_UNCHECKED)
+        QTest::mouseClick(Control<QRadioButton>(dialog, IDC_HUMAN_FIRST), Qt::LeftButton);
+        EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_HUMAN_FIRST), BST_CHECKED);
+        EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_COMPUTER_FIRST), BST_UNCHECKED)
             << "choosing one clears the other";
-        QTest::mouseClick(Control<QRadioButton>(dialog, 1002), Qt::LeftButton);
-        EXPECT_EQ(dialog.IsDlgButtonChecked(1002), BST_CHECKED) << "a checked radio stays checked";
+        QTest::mouseClick(Control<QRadioButton>(dialog, IDC_HUMAN_FIRST), Qt::LeftButton);
+        EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_HUMAN_FIRST), BST_CHECKED)
+            << "a checked radio stays checked";
 
-        dialog.CheckDlgButton(1002, BST_UNCHECKED);
-        EXPECT_EQ(dialog.IsDlgButtonChecked(1002), BST_UNCHECKED)
+        dialog.CheckDlgButton(IDC_HUMAN_FIRST, BST_UNCHECKED);
+        EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_HUMAN_FIRST), BST_UNCHECKED)
             << "a group can end with none checked";
-        EXPECT_EQ(dialog.IsDlgButtonChecked(1004), BST_UNCHECKED);
-        dialog.CheckDlgButton(1007, BST_UNCHECKED);
-        QTest::mouseClick(Control<QCheckBox>(dialog, 1007), Qt::LeftButton);
-        EXPECT_EQ(dialog.IsDlgButtonChecked(1007), BST_CHECKED);
-        QTest::mouseClick(Control<QCheckBox>(dialog, 1007), Qt::LeftButton);
-        EXPECT_EQ(dialog.IsDlgButtonChecked(1007), BST_UNCHECKED);
+        EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_COMPUTER_FIRST), BST_UNCHECKED);
+        dialog.CheckDlgButton(IDC_SOUND, BST_UNCHECKED);
+        QTest::mouseClick(Control<QCheckBox>(dialog, IDC_SOUND), Qt::LeftButton);
+        EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_SOUND), BST_CHECKED);
+        QTest::mouseClick(Control<QCheckBox>(dialog, IDC_SOUND), Qt::LeftButton);
+        EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_SOUND), BST_UNCHECKED);
         EXPECT_EQ(dialog.IsDlgButtonChecked(4321), BST_UNCHECKED) << "no such item";
     });
 }

@@ -1,6 +1,7 @@
 // How a modal run ends: the template's own buttons, the frame's OK / Cancel row, keys, the
 // close button, and the game window that ignores Escape and turns its close button into OK.
 #include "WindowingTestSupport.h"
+#include "resource.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -38,7 +39,7 @@ void PrintTo(const FrameCase& c, std::ostream* os) {
 
 void End(CDialog& dialog, Ending ending, UINT templateId) {
     const bool framed = templateId == IDD_SETTING || templateId == IDD_ABOUT;
-    const QString ok = framed || templateId == IDD_SAVE ? "OK" : "Load";
+    const QString ok = framed || templateId == IDD_SAVE_GAME ? "OK" : "Load";
     switch (ending) {
     case Ending::OkButton:
         QTest::mouseClick(ButtonLabelled(dialog, ok), Qt::LeftButton);
@@ -47,7 +48,7 @@ void End(CDialog& dialog, Ending ending, UINT templateId) {
         QTest::mouseClick(ButtonLabelled(dialog, "Cancel"), Qt::LeftButton);
         break;
     case Ending::Enter:
-        if (CWnd* edit = dialog.GetDlgItem(1005)) { // Enter in the Save dialog's name field
+        if (CWnd* edit = dialog.GetDlgItem(IDC_NAME)) { // Enter in the Save dialog's name field
             edit->SetFocus();
             EXPECT_EQ(KeyTarget(dialog), edit->GetWidget());
         }
@@ -88,13 +89,13 @@ INSTANTIATE_TEST_SUITE_P(
         FrameCase{"SettingClose", IDD_SETTING, Ending::CloseButton, IDCANCEL},
         FrameCase{"AboutFrameOk", IDD_ABOUT, Ending::OkButton, IDOK},
         FrameCase{"AboutEscape", IDD_ABOUT, Ending::Escape, IDCANCEL},
-        FrameCase{"SaveOwnOk", IDD_SAVE, Ending::OkButton, IDOK},
-        FrameCase{"SaveOwnCancel", IDD_SAVE, Ending::CancelButton, IDCANCEL},
-        FrameCase{"SaveEnterInEdit", IDD_SAVE, Ending::Enter, IDOK},
-        FrameCase{"SaveEnterOnCancel", IDD_SAVE, Ending::EnterOnFocusedCancel, IDCANCEL},
+        FrameCase{"SaveOwnOk", IDD_SAVE_GAME, Ending::OkButton, IDOK},
+        FrameCase{"SaveOwnCancel", IDD_SAVE_GAME, Ending::CancelButton, IDCANCEL},
+        FrameCase{"SaveEnterInEdit", IDD_SAVE_GAME, Ending::Enter, IDOK},
+        FrameCase{"SaveEnterOnCancel", IDD_SAVE_GAME, Ending::EnterOnFocusedCancel, IDCANCEL},
         FrameCase{"SettingEnterOnCancel", IDD_SETTING, Ending::EnterOnFocusedCancel, IDCANCEL},
-        FrameCase{"LoadOwnLoadButton", IDD_LOAD, Ending::OkButton, IDOK},
-        FrameCase{"LoadClose", IDD_LOAD, Ending::CloseButton, IDCANCEL},
+        FrameCase{"LoadOwnLoadButton", IDD_LOAD_GAME, Ending::OkButton, IDOK},
+        FrameCase{"LoadClose", IDD_LOAD_GAME, Ending::CloseButton, IDCANCEL},
         FrameCase{"GameCloseSendsOk", IDD_GAME, Ending::CloseButton, IDOK}),
     [](const testing::TestParamInfo<FrameCase>& info) { return std::string(info.param.name); });
 
@@ -103,8 +104,8 @@ TEST(DialogFrame, OnlyTemplatesWithoutOkAndCancelGetTheFrameRow) {
         UINT id;
         int pushButtons; // the template's own, plus two from the frame
     };
-    for (const Case c : {Case{IDD_SETTING, 2}, Case{IDD_ABOUT, 2}, Case{IDD_SAVE, 2},
-                         Case{IDD_LOAD, 3}, Case{IDD_GAME, 0}}) {
+    for (const Case c : {Case{IDD_SETTING, 2}, Case{IDD_ABOUT, 2}, Case{IDD_SAVE_GAME, 2},
+                         Case{IDD_LOAD_GAME, 3}, Case{IDD_GAME, 0}}) {
         CDialog dialog(c.id);
         RunModal(dialog, [&] {
             EXPECT_EQ(int(dialog.GetWidget()->findChildren<QPushButton*>().size()), c.pushButtons)

@@ -1,5 +1,7 @@
 // Drawing objects: selection, fonts, bitmaps and icons from the resources, deletion.
 #include "DrawingTestSupport.h"
+#include "GdiObjectData.h"
+#include "resource.h"
 #include <QFontMetrics>
 
 #include <QFontInfo>
@@ -26,10 +28,11 @@ TEST(DrawingObjectsTest, AFreshDCHasTheDefaultsAndKeepsStateWithoutASurface) {
     EXPECT_EQ(-10, lf.lfHeight);
     EXPECT_EQ(FW_NORMAL, lf.lfWeight);
     EXPECT_EQ(std::u16string(u"DejaVu Sans Condensed"), std::u16string(lf.lfFaceName));
-    EXPECT_EQ(10, dc.GetCurrentFont()->font.pixelSize());
+    EXPECT_EQ(10, Data(dc.GetCurrentFont())->font.pixelSize());
     // The game's clock is drawn with this font into a 25-pixel box that clips.
-    EXPECT_LE(QFontMetrics(dc.GetCurrentFont()->font).horizontalAdvance(QStringLiteral("59:59")),
-              26);
+    EXPECT_LE(
+        QFontMetrics(Data(dc.GetCurrentFont())->font).horizontalAdvance(QStringLiteral("59:59")),
+        26);
     EXPECT_FALSE(DeleteObject(dc.GetCurrentFont())); // a stock object stays
     EXPECT_EQ(sizeof lf, size_t(GetObject(dc.GetCurrentFont(), 0, nullptr)));
 }
@@ -76,7 +79,7 @@ TEST(DrawingObjectsTest, DeletingASelectedObjectLeavesTheDCUsable) {
     MemorySurface target(20, 20);
     CDC markerDC;
     markerDC.CreateCompatibleDC(target.dc());
-    HBITMAP marker = LoadBitmap(140);
+    HBITMAP marker = LoadBitmap(IDB_HINT);
     ASSERT_NE(nullptr, marker);
     markerDC.SelectObject(marker);
     target.dc()->TransparentImage(0, 0, 14, 14, &markerDC, 0, 0, 14, 14, RGB(255, 255, 255));
@@ -108,7 +111,7 @@ TEST(DrawingObjectsTest, FontsKeepTheirLogicalRecord) {
     EXPECT_EQ(0, std::memcmp(&lf, &back, sizeof lf));
     EXPECT_EQ(0, GetObject(font, sizeof back - 1, &back));
 
-    const QFontInfo info(font->font);
+    const QFontInfo info(Data(font)->font);
     EXPECT_EQ(12, info.pixelSize());
     EXPECT_TRUE(info.bold());
     EXPECT_TRUE(DeleteObject(font));
@@ -120,8 +123,10 @@ TEST(DrawingObjectsTest, BitmapsLoadWithTheirSizeAndDepth) {
         UINT id;
         int width, height, bits;
     };
-    const Case cases[] = {
-        {131, 240, 272, 8}, {129, 24, 24, 24}, {140, 14, 14, 8}, {148, 48, 15, 4}};
+    const Case cases[] = {{IDB_BOARD, 240, 272, 8},
+                          {IDB_WHITE, 24, 24, 24},
+                          {IDB_HINT, 14, 14, 8},
+                          {IDR_TOOLBAR, 48, 15, 4}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         HBITMAP bitmap = LoadBitmap(c.id);
@@ -131,18 +136,18 @@ TEST(DrawingObjectsTest, BitmapsLoadWithTheirSizeAndDepth) {
         EXPECT_EQ(c.width, info.bmWidth);
         EXPECT_EQ(c.height, info.bmHeight);
         EXPECT_EQ(c.bits, info.bmBitsPixel);
-        EXPECT_EQ(QImage::Format_RGB32, bitmap->image.format());
+        EXPECT_EQ(QImage::Format_RGB32, Data(bitmap)->image.format());
         DeleteObject(bitmap);
     }
     EXPECT_EQ(nullptr, LoadBitmap(999));
-    EXPECT_EQ(nullptr, LoadBitmap(143)); // a sound, not a picture
+    EXPECT_EQ(nullptr, LoadBitmap(IDW_BACK)); // a sound, not a picture
 }
 
 TEST(DrawingObjectsTest, TheIconHoldsEverySize) {
-    HICON icon = LoadIcon(128);
+    HICON icon = LoadIcon(IDI_APP);
     ASSERT_NE(nullptr, icon);
-    EXPECT_GT(icon->icon.availableSizes().size(), 1);
-    EXPECT_EQ(nullptr, LoadIcon(129));
+    EXPECT_GT(Data(icon)->icon.availableSizes().size(), 1);
+    EXPECT_EQ(nullptr, LoadIcon(IDB_WHITE));
     EXPECT_TRUE(DeleteObject(icon));
 }
 
@@ -151,7 +156,8 @@ TEST(DrawingObjectsTest, AStoneFromTheResourcesSitsOnTheBoard) {
     MemorySurface view(240, 320);
     CDC source;
     source.CreateCompatibleDC(view.dc());
-    HBITMAP board = LoadBitmap(131), mask = LoadBitmap(142), black = LoadBitmap(130);
+    HBITMAP board = LoadBitmap(IDB_BOARD), mask = LoadBitmap(IDB_STONE_MASK),
+            black = LoadBitmap(IDB_BLACK);
     ASSERT_TRUE(board && mask && black);
     const HBITMAP old = source.SelectObject(board);
     view.dc()->BitBlt(0, 0, 240, 272, &source, 0, 0, SRCCOPY);
@@ -164,7 +170,7 @@ TEST(DrawingObjectsTest, AStoneFromTheResourcesSitsOnTheBoard) {
     source.SelectObject(old);
 
     EXPECT_EQ(corner, view.at(23, 23));
-    const QRgb stone = black->image.pixel(12, 12);
+    const QRgb stone = Data(black)->image.pixel(12, 12);
     EXPECT_EQ(RGB(qRed(stone), qGreen(stone), qBlue(stone)), view.at(30, 30));
     EXPECT_NE(centre, view.at(30, 30));
     for (HBITMAP b : {board, mask, black})

@@ -2,6 +2,7 @@
 // A memory DC over a bitmap of its own, as the game's off-screen surface is made.
 #include "CBitmap.h"
 #include "CDC.h"
+#include "GdiObjectData.h"
 
 #include <QImage>
 #include <QRect>
@@ -21,8 +22,8 @@ class MemorySurface {
     CDC* dc() { return &m_dc; }
     // The pixels drawn so far; the DC stops drawing into them first.
     const QImage& image() {
-        CDC::FinishDrawingInto(&static_cast<HBITMAP>(m_bitmap)->image);
-        return static_cast<HBITMAP>(m_bitmap)->image;
+        CDC::FinishDrawingInto(&Data(static_cast<HBITMAP>(m_bitmap))->image);
+        return Data(static_cast<HBITMAP>(m_bitmap))->image;
     }
     COLORREF at(int x, int y) {
         const QRgb p = image().pixel(x, y);

@@ -3,6 +3,7 @@
 #include "CWinApp.h"
 #include "PlatformFile.h"
 #include "WindowingTestSupport.h"
+#include "resource.h"
 
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -103,7 +104,7 @@ TEST_P(StringTableBox, HasTheApplicationTitleAsCaption) {
         caption = box->windowTitle();
         box->button(QMessageBox::Ok)->click();
     });
-    EXPECT_EQ(AfxMessageBox(32782), int(IDOK));
+    EXPECT_EQ(AfxMessageBox(IDS_YOU_WIN), int(IDOK));
     EXPECT_EQ(text, "Congratulations! You Win!");
     EXPECT_EQ(caption, GetParam().title);
     EXPECT_EQ(std::u16string(app.m_pszAppName), QString(GetParam().title).toStdU16String());

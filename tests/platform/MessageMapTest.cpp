@@ -4,6 +4,7 @@
 #include "CDC.h"
 #include "CPaintDC.h"
 #include "WindowingTestSupport.h"
+#include "resource.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -14,13 +15,13 @@
 
 namespace {
 
-constexpr UINT kEdit = 1005;
+constexpr UINT kEdit = IDC_NAME;
 constexpr UINT kTimer = 9;
 
 // The Save dialog's template with every event bound and recorded.
 class RecordingDialog : public CDialog {
   public:
-    RecordingDialog() : CDialog(IDD_SAVE) {}
+    RecordingDialog() : CDialog(IDD_SAVE_GAME) {}
     std::vector<std::string> events;
     std::vector<std::pair<UINT, UINT>> colourRequests; // control id, control kind
     CPoint lastTap;
@@ -116,7 +117,7 @@ TEST(MessageMap, ControlColourHandlerSetsThatControlsTextColour) {
     });
 }
 
-// Blue text for 1011 only, as the About dialog asks; checked in the pixels shown.
+// Blue text for the name only, as the About dialog asks; checked in the pixels shown.
 class BlueTitleDialog : public CDialog {
   public:
     BlueTitleDialog() : CDialog(IDD_ABOUT) {}
@@ -146,8 +147,8 @@ int BluePixels(QWidget* widget) {
 TEST(MessageMap, ControlColourShowsInTheControlsPixels) {
     BlueTitleDialog dialog;
     RunModal(dialog, [&] {
-        EXPECT_GT(BluePixels(Widget(dialog, 1011)), 10);
-        EXPECT_EQ(BluePixels(Widget(dialog, 1012)), 0);
+        EXPECT_GT(BluePixels(Widget(dialog, IDC_ABOUT_NAME)), 10);
+        EXPECT_EQ(BluePixels(Widget(dialog, IDC_ABOUT_PLATFORM)), 0);
         dialog.EndDialog(IDOK);
     });
 }

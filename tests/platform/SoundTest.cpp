@@ -1,5 +1,6 @@
 // Sounds by WAVE id: what reaches the sink, and the real output without an audio device.
 #include "Sound.h"
+#include "resource.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -38,10 +39,11 @@ TEST_F(SoundTest, TheSinkHearsEveryWaveResourceAndNothingElse) {
     RecordingSink sink;
     SetSoundSink(&sink);
     for (UINT id : {145u, 143u, 999u, 146u, 144u, 145u, 0u})
-        EXPECT_EQ(id >= 143 && id <= 146, PlayWaveResource(id) != FALSE) << id;
-    EXPECT_EQ((std::vector<UINT>{145, 143, 146, 144, 145}), sink.played);
+        EXPECT_EQ(id >= IDW_BACK && id <= IDW_GOODBYE, PlayWaveResource(id) != FALSE) << id;
+    EXPECT_EQ((std::vector<UINT>{IDW_CLICK, IDW_BACK, IDW_GOODBYE, IDW_NEW_GAME, IDW_CLICK}),
+              sink.played);
     SetSoundSink(nullptr);
-    PlayWaveResource(143);
+    PlayWaveResource(IDW_BACK);
     EXPECT_EQ(5u, sink.played.size());
 }
 
@@ -50,7 +52,7 @@ TEST_F(SoundTest, ASinkThatGoesAwayIsNoLongerUsed) {
         RecordingSink sink;
         SetSoundSink(&sink);
     }
-    EXPECT_TRUE(PlayWaveResource(145)); // would reach freed memory if the sink stayed
+    EXPECT_TRUE(PlayWaveResource(IDW_CLICK)); // would reach freed memory if the sink stayed
 }
 
 TEST_F(SoundTest, TheRealOutputNeverBlocksOrFails) {

@@ -3,6 +3,7 @@
 #include "CPaintDC.h"
 #include "Gdi.h"
 #include "WindowingTestSupport.h"
+#include "resource.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -198,7 +199,7 @@ TEST(Windowing, SettingATimerAgainKeepsOneTimer) {
 
 TEST(Windowing, IconsAndCentringOnTheScreen) {
     GameLikeWindow window;
-    HICON icon = LoadIcon(128);
+    HICON icon = LoadIcon(IDI_APP);
     ASSERT_NE(icon, nullptr);
     RunModal(window, [&] {
         EXPECT_EQ(window.SendMessage(WM_SETICON, ICON_BIG, LPARAM(icon)), 0) << "no icon before";

@@ -2,6 +2,7 @@
 // Driving modal dialogs from a test: the test's code runs inside the dialog's modal loop.
 #include "CDialog.h"
 #include "UiScale.h"
+#include "resource.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -53,5 +54,3 @@ class ScaleOverride {
     explicit ScaleOverride(int scale) { SetUiScaleOverride(scale); }
     ~ScaleOverride() { SetUiScaleOverride(0); }
 };
-
-constexpr UINT IDD_GAME = 102, IDD_SETTING = 134, IDD_SAVE = 136, IDD_LOAD = 137, IDD_ABOUT = 138;

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <set>
 
+#include "GameResources.h"
 #include "ResourceBytes.h"
+#include "resource.h"
 
 namespace {
 
@@ -16,9 +18,10 @@ struct BitmapCase {
 };
 
 const BitmapCase kBitmaps[] = {
-    {129, 24, 24, 24},  {130, 24, 24, 24}, {131, 240, 272, 8}, {132, 240, 272, 8},
-    {139, 240, 100, 8}, {140, 14, 14, 8},  {142, 24, 24, 24},  {148, 48, 15, 4},
-    {150, 24, 24, 24},  {151, 24, 24, 24},
+    {IDB_WHITE, 24, 24, 24},      {IDB_BLACK, 24, 24, 24},  {IDB_BOARD, 240, 272, 8},
+    {IDB_WELCOME, 240, 272, 8},   {IDB_LOGO, 240, 100, 8},  {IDB_HINT, 14, 14, 8},
+    {IDB_STONE_MASK, 24, 24, 24}, {IDR_TOOLBAR, 48, 15, 4}, {IDB_LAST_MOVE_MASK, 24, 24, 24},
+    {IDB_LAST_MOVE, 24, 24, 24},
 };
 
 void PrintTo(const BitmapCase& c, std::ostream* os) {
@@ -49,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(AllIds, BitmapFile, testing::ValuesIn(kBitmaps),
 
 TEST(BitmapTable, HoldsExactlyTheGamesBitmaps) {
     std::set<UINT> inTable, expected;
-    const ResourceTableView all = AllResources();
+    const ResourceTable& all = GameResources();
     for (int i = 0; i < all.binaryCount; ++i)
         if (all.binaries[i].kind == BinaryKind::Bitmap) inTable.insert(all.binaries[i].id);
     for (const BitmapCase& c : kBitmaps)
@@ -92,7 +95,8 @@ struct MaskedCase {
     UINT image, mask;
 };
 
-const MaskedCase kMasked[] = {{129, 142}, {130, 142}, {151, 150}};
+const MaskedCase kMasked[] = {
+    {IDB_WHITE, IDB_STONE_MASK}, {IDB_BLACK, IDB_STONE_MASK}, {IDB_LAST_MOVE, IDB_LAST_MOVE_MASK}};
 
 void PrintTo(const MaskedCase& c, std::ostream* os) {
     *os << "picture " << c.image << " mask " << c.mask;
@@ -129,7 +133,7 @@ TEST(StonePicture, DrawnIntoItsCellIsADiscCentredOnTheIntersection) {
     for (UINT stone : {129u, 130u}) {
         SCOPED_TRACE(stone);
         QImage cell = Cell(board);
-        DrawMasked(cell, stone, 142);
+        DrawMasked(cell, stone, IDB_STONE_MASK);
         auto covered = [&](int x, int y) { return cell.pixel(x, y) != board; };
         int left = kCell, right = -1;
         for (int y = 0; y < kCell; ++y)
@@ -152,9 +156,9 @@ TEST(LastMoveMarker, ShowsOnWhiteAndOnBlackStones) {
     for (UINT stone : {129u, 130u}) {
         SCOPED_TRACE(stone);
         QImage plain = Cell(qRgb(200, 150, 90));
-        DrawMasked(plain, stone, 142);
+        DrawMasked(plain, stone, IDB_STONE_MASK);
         QImage marked = plain.copy();
-        DrawMasked(marked, 151, 150);
+        DrawMasked(marked, IDB_LAST_MOVE, IDB_LAST_MOVE_MASK);
         int contrasting = 0;
         for (int y = 0; y < kCell; ++y)
             for (int x = 0; x < kCell; ++x)
@@ -166,7 +170,7 @@ TEST(LastMoveMarker, ShowsOnWhiteAndOnBlackStones) {
 // ---- Hint marker and board ------------------------------------------------------------------
 
 TEST(HintMarker, RedCrossOnExactWhiteWithoutPaleFringe) {
-    const QImage hint = ResourceBytes::LoadBitmap(140);
+    const QImage hint = ResourceBytes::LoadBitmap(IDB_HINT);
     ASSERT_EQ(hint.size(), QSize(kCell, kCell));
     for (QPoint corner : {QPoint(0, 0), QPoint(13, 0), QPoint(0, 13), QPoint(13, 13)})
         EXPECT_EQ(hint.pixel(corner), kWhite) << "key colour must be exactly white";
@@ -187,7 +191,7 @@ int GridPixel(int i) {
 }
 
 TEST(BoardPicture, GridLinesRunThroughTheStonesCentres) {
-    const QImage board = ResourceBytes::LoadBitmap(131);
+    const QImage board = ResourceBytes::LoadBitmap(IDB_BOARD);
     ASSERT_FALSE(board.isNull());
     for (int i = 0; i < 15; ++i)
         for (int j = 0; j < 14; ++j) {
@@ -203,7 +207,7 @@ TEST(BoardPicture, GridLinesRunThroughTheStonesCentres) {
 
 // The game writes the status values into these rectangles; caption ink there would collide.
 TEST(BoardPicture, StatusValueRectanglesHoldNoCaptionInk) {
-    const QImage board = ResourceBytes::LoadBitmap(131);
+    const QImage board = ResourceBytes::LoadBitmap(IDB_BOARD);
     ASSERT_FALSE(board.isNull());
     for (QRect r :
          {QRect(QPoint(60, 230), QPoint(109, 269)), QRect(QPoint(195, 230), QPoint(219, 249)),

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "GameResources.h"
 #include "ResourceBytes.h"
+#include "resource.h"
 
 namespace {
 
@@ -44,33 +46,33 @@ constexpr DWORD kSecondary = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME 
 // One row per template, laid out like the template itself.
 // clang-format off
 const ExpectedDialog kDialogs[] = {
-    {102, 0x90C00040u, 0x80040000u, 139, 103, u"Fivora", {}, {}, 0},
-    {134, kSecondary, 0, 137, 166, u"Setting",
+    {IDD_GAME, 0x90C00040u, 0x80040000u, 139, 103, u"Fivora", {}, {}, 0},
+    {IDD_SETTING, kSecondary, 0, 137, 166, u"Setting",
      {{ControlClass::Static, IDC_STATIC, u"Computer Level:", 13, 20, 55, 8, SS_LEFT | WS_GROUP, 0},
-      {ControlClass::ComboBox, 1000, u"", 73, 20, 50, 70, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 0},
-      {ControlClass::Button, 1002, u"Human", 17, 46, 38, 10, BS_AUTORADIOBUTTON, 0},
-      {ControlClass::Button, 1004, u"Computer", 72, 46, 47, 10, BS_AUTORADIOBUTTON, 0},
+      {ControlClass::ComboBox, IDC_LEVEL, u"", 73, 20, 50, 70, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 0},
+      {ControlClass::Button, IDC_HUMAN_FIRST, u"Human", 17, 46, 38, 10, BS_AUTORADIOBUTTON, 0},
+      {ControlClass::Button, IDC_COMPUTER_FIRST, u"Computer", 72, 46, 47, 10, BS_AUTORADIOBUTTON, 0},
       {ControlClass::Button, IDC_STATIC, u"Who takes the first step:", 12, 35, 110, 25, BS_GROUPBOX | WS_GROUP, 0},
-      {ControlClass::Button, 1007, u"Sound Enable", 12, 70, 110, 10, BS_AUTOCHECKBOX | WS_TABSTOP, 0}},
-     {u"Easy", u"Normal", u"Hard"}, 1000},
-    {136, kSecondary, 0, 142, 94, u"Save Game",
+      {ControlClass::Button, IDC_SOUND, u"Sound Enable", 12, 70, 110, 10, BS_AUTOCHECKBOX | WS_TABSTOP, 0}},
+     {u"Easy", u"Normal", u"Hard"}, IDC_LEVEL},
+    {IDD_SAVE_GAME, kSecondary, 0, 142, 94, u"Save Game",
      {{ControlClass::Button, IDOK, u"OK", 70, 60, 45, 14, BS_DEFPUSHBUTTON | WS_TABSTOP, 0},
       {ControlClass::Button, IDCANCEL, u"Cancel", 15, 60, 45, 14, BS_PUSHBUTTON | WS_TABSTOP, 0},
-      {ControlClass::Edit, 1005, u"", 18, 35, 100, 14, WS_BORDER | ES_AUTOHSCROLL | WS_TABSTOP, 0},
+      {ControlClass::Edit, IDC_NAME, u"", 18, 35, 100, 14, WS_BORDER | ES_AUTOHSCROLL | WS_TABSTOP, 0},
       {ControlClass::Button, IDC_STATIC, u"Please input file name to save", 10, 20, 115, 35, BS_GROUPBOX, 0}},
      {}, 0},
-    {137, kSecondary, 0, 142, 97, u"Load Game",
+    {IDD_LOAD_GAME, kSecondary, 0, 142, 97, u"Load Game",
      {{ControlClass::Button, IDOK, u"Load", 95, 80, 35, 14, BS_DEFPUSHBUTTON | WS_TABSTOP, 0},
       {ControlClass::Button, IDCANCEL, u"Cancel", 7, 80, 38, 14, BS_PUSHBUTTON | WS_TABSTOP, 0},
-      {ControlClass::ListBox, 1006, u"", 7, 15, 125, 65,
+      {ControlClass::ListBox, IDC_LIST, u"", 7, 15, 125, 65,
        LBS_SORT | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_BORDER | WS_TABSTOP, 0},
-      {ControlClass::Button, 1014, u"Del", 52, 80, 35, 14, BS_PUSHBUTTON | WS_TABSTOP, 0}},
+      {ControlClass::Button, IDC_DELETE, u"Del", 52, 80, 35, 14, BS_PUSHBUTTON | WS_TABSTOP, 0}},
      {}, 0},
-    {138, kSecondary, 0, 127, 171, u"About",
-     {{ControlClass::Static, 1011, u"Talvex Fivora", 5, 75, 120, 8, SS_CENTER | WS_GROUP, 0},
-      {ControlClass::Static, 1012, u"for Pocket PC", 5, 86, 120, 8, SS_CENTER | WS_GROUP, 0},
-      {ControlClass::Static, 1013, u"Version 1.1", 5, 95, 120, 8, SS_CENTER | WS_GROUP, 0},
-      {ControlClass::Static, IDC_STATIC, u"", 55, 105, 20, 20, SS_ICON, 128}},
+    {IDD_ABOUT, kSecondary, 0, 127, 171, u"About",
+     {{ControlClass::Static, IDC_ABOUT_NAME, u"Talvex Fivora", 5, 75, 120, 8, SS_CENTER | WS_GROUP, 0},
+      {ControlClass::Static, IDC_ABOUT_PLATFORM, u"for Pocket PC", 5, 86, 120, 8, SS_CENTER | WS_GROUP, 0},
+      {ControlClass::Static, IDC_ABOUT_VERSION, u"Version 1.1", 5, 95, 120, 8, SS_CENTER | WS_GROUP, 0},
+      {ControlClass::Static, IDC_STATIC, u"", 55, 105, 20, 20, SS_ICON, IDI_APP}},
      {}, 0},
 };
 // clang-format on
@@ -123,10 +125,11 @@ INSTANTIATE_TEST_SUITE_P(AllIds, DialogTemplateCase, testing::ValuesIn(kDialogs)
 
 TEST(DialogTemplates, TableHoldsExactlyTheGamesDialogs) {
     std::set<UINT> ids;
-    const ResourceTableView all = AllResources();
+    const ResourceTable& all = GameResources();
     for (int i = 0; i < all.dialogCount; ++i)
         ids.insert(all.dialogs[i].id);
-    EXPECT_EQ(ids, (std::set<UINT>{102, 134, 136, 137, 138}));
+    EXPECT_EQ(ids,
+              (std::set<UINT>{IDD_GAME, IDD_SETTING, IDD_SAVE_GAME, IDD_LOAD_GAME, IDD_ABOUT}));
 }
 
 // ---- Menu, menu bar, toolbar, strings -------------------------------------------------------
@@ -148,29 +151,31 @@ void ExpectPopup(const MenuPopupTemplate& popup, const WCHAR* title,
 }
 
 TEST(GameMenu, HasMainAndActionPopupsWithTheirCommands) {
-    const MenuTemplate* menu = FindMenuTemplate(133);
+    const MenuTemplate* menu = FindMenuTemplate(IDR_MENUBAR);
     ASSERT_NE(menu, nullptr);
     ASSERT_EQ(menu->popupCount, 2);
     ExpectPopup(menu->popups[0], u"Main",
-                {{u"About...", 32778},
-                 {u"Setting...", 32777},
+                {{u"About...", ID_ABOUT},
+                 {u"Setting...", ID_SETTING},
                  {nullptr, 0},
-                 {u"Save Game...", 32776},
-                 {u"Load Game...", 32775},
+                 {u"Save Game...", ID_SAVE_GAME},
+                 {u"Load Game...", ID_LOAD_GAME},
                  {nullptr, 0},
-                 {u"Exit Fivora", 57665}});
+                 {u"Exit Fivora", ID_APP_EXIT}});
     ExpectPopup(menu->popups[1], u"Action",
-                {{u"Hint", 32783}, {u"Back", 32782}, {u"New Game", 32774}});
+                {{u"Hint", ID_HINT}, {u"Back", ID_BACK}, {u"New Game", ID_NEW_GAME}});
 }
 
 TEST(MenuBarData, DescribesTwoDropDownButtonsWhoseTextsResolve) {
-    const RawDataTemplate* raw = FindRawData(133);
+    const RawDataTemplate* raw = FindRawData(IDR_MENUBAR);
     ASSERT_NE(raw, nullptr);
     const std::vector<WORD> words(raw->words, raw->words + raw->wordCount);
-    EXPECT_EQ(words, (std::vector<WORD>{133, 2,                                 //
-                                        0xFFFE, 32791, 4, 0x18, 32773, 0, 0,    //
-                                        0xFFFE, 32779, 4, 0x18, 32781, 0, 1})); //
-    const MenuTemplate* menu = FindMenuTemplate(133);
+    EXPECT_EQ(words, (std::vector<WORD>{IDR_MENUBAR, 2, //
+                                        I_IMAGENONE, ID_MENU_MAIN, TBSTATE_ENABLED,
+                                        TBSTYLE_DROPDOWN | TBSTYLE_AUTOSIZE, IDS_MAIN, 0, 0, //
+                                        I_IMAGENONE, ID_MENU_ACTION, TBSTATE_ENABLED,
+                                        TBSTYLE_DROPDOWN | TBSTYLE_AUTOSIZE, IDS_ACTION, 0, 1})); //
+    const MenuTemplate* menu = FindMenuTemplate(IDR_MENUBAR);
     ASSERT_NE(menu, nullptr);
     // Each button's text string is the title of the popup it opens.
     for (int button = 0; button < 2 && words.size() == 16; ++button) {
@@ -182,14 +187,14 @@ TEST(MenuBarData, DescribesTwoDropDownButtonsWhoseTextsResolve) {
 }
 
 TEST(ToolbarTemplate, ListsItsCommandsOnePerImageOfItsBitmap) {
-    const ToolbarTemplate* toolbar = FindToolbarTemplate(148);
+    const ToolbarTemplate* toolbar = FindToolbarTemplate(IDR_TOOLBAR);
     ASSERT_NE(toolbar, nullptr);
     EXPECT_EQ(toolbar->version, 1);
     EXPECT_EQ(toolbar->imageWidth, 16);
     EXPECT_EQ(toolbar->imageHeight, 15);
     const std::vector<UINT> commands(toolbar->commands, toolbar->commands + toolbar->commandCount);
-    EXPECT_EQ(commands, (std::vector<UINT>{32784, 32786, 32785}));
-    const QImage strip = ResourceBytes::LoadBitmap(148);
+    EXPECT_EQ(commands, (std::vector<UINT>{ID_TOOL_NEW_GAME, ID_TOOL_BACK, ID_TOOL_HINT}));
+    const QImage strip = ResourceBytes::LoadBitmap(IDR_TOOLBAR);
     EXPECT_EQ(strip.size(),
               QSize(toolbar->imageWidth * toolbar->commandCount, toolbar->imageHeight));
 }
@@ -198,22 +203,22 @@ TEST(StringTable, HoldsTheMenuTitlesAndTheGameEndMessages) {
     const struct {
         UINT id;
         const WCHAR* text;
-    } strings[] = {{32773, u"Main"},
-                   {32781, u"Action"},
-                   {32782, u"Congratulations! You Win!"},
-                   {32783, u"Sorry, but You LOSE."}};
+    } strings[] = {{IDS_MAIN, u"Main"},
+                   {IDS_ACTION, u"Action"},
+                   {IDS_YOU_WIN, u"Congratulations! You Win!"},
+                   {IDS_YOU_LOSE, u"Sorry, but You LOSE."}};
     for (const auto& s : strings)
         EXPECT_EQ(Text(FindString(s.id)), Text(s.text)) << s.id;
 }
 
 TEST(Lookups, UnknownIdsGiveNull) {
     EXPECT_EQ(FindDialogTemplate(999), nullptr);
-    EXPECT_EQ(FindMenuTemplate(134), nullptr);
-    EXPECT_EQ(FindToolbarTemplate(133), nullptr);
-    EXPECT_EQ(FindRawData(148), nullptr);
+    EXPECT_EQ(FindMenuTemplate(IDD_SETTING), nullptr);
+    EXPECT_EQ(FindToolbarTemplate(IDR_MENUBAR), nullptr);
+    EXPECT_EQ(FindRawData(IDR_TOOLBAR), nullptr);
     EXPECT_EQ(FindString(1), nullptr);
-    EXPECT_EQ(FindBinaryResource(BinaryKind::Wave, 131), nullptr) << "ids are per kind";
-    EXPECT_EQ(FindBinaryResource(BinaryKind::Bitmap, 128), nullptr);
+    EXPECT_EQ(FindBinaryResource(BinaryKind::Wave, IDB_BOARD), nullptr) << "ids are per kind";
+    EXPECT_EQ(FindBinaryResource(BinaryKind::Bitmap, IDI_APP), nullptr);
 }
 
 } // namespace

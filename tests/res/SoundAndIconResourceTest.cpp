@@ -7,6 +7,7 @@
 #include <set>
 
 #include "ResourceBytes.h"
+#include "resource.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ TEST(WaveFiles, AreFourDistinctSounds) {
 // ---- Icon -----------------------------------------------------------------------------------
 
 TEST(ApplicationIcon, HoldsEveryUsualSizeAndEachDecodes) {
-    const QByteArray data = ResourceBytes::Load(BinaryKind::Icon, 128);
+    const QByteArray data = ResourceBytes::Load(BinaryKind::Icon, IDI_APP);
     ASSERT_GE(data.size(), 6);
     EXPECT_EQ(ResourceBytes::U16(data, 0), 0);
     EXPECT_EQ(ResourceBytes::U16(data, 2), 1) << "icon, not cursor";

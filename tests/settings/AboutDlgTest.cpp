@@ -1,8 +1,11 @@
 // The About dialog as it appears: the header over the logo, the three texts in blue.
 #include "AboutDlg.h"
+#include "Gdi.h"
+#include "GdiObjectData.h"
 #include "ModalDriver.h"
 #include "TestGameWindow.h"
 #include "UiScale.h"
+#include "resource.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -10,8 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-constexpr UINT IDB_LOGO = 139;
 
 class AboutDlgTest : public ::testing::Test {
   protected:
@@ -63,7 +64,10 @@ TEST_F(AboutDlgTest, ShowsHeaderLogoAndBlueTexts) {
     EXPECT_EQ(texts[2].text, "Version 1.1");
 
     // The logo, unscaled, from row 26 down to where the first text begins over its lower edge.
-    const QImage logo = game.Window().GetBitmap(IDB_LOGO)->image;
+    HBITMAP logoBitmap = LoadBitmap(IDB_LOGO);
+    ASSERT_NE(logoBitmap, nullptr);
+    const QImage logo = Data(logoBitmap)->image;
+    DeleteObject(logoBitmap);
     ASSERT_EQ(logo.size(), QSize(240, 100));
     const int logoRows = std::min(100, texts[0].place.top() - 26);
     ASSERT_GT(logoRows, 80);

@@ -1,9 +1,10 @@
 // The Load Game dialog over a real folder: what it lists, what Load and Del do to the board,
-// the files and the list, and the game window's command around it.
+// the files and the list.
 #include "LoadGameDlg.h"
 #include "ModalDriver.h"
 #include "SavedGamesSandbox.h"
 #include "TestGameWindow.h"
+#include "resource.h"
 
 #include <QApplication>
 #include <QDir>
@@ -14,9 +15,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-constexpr UINT IDC_LIST = 1006;
-constexpr UINT IDC_DELETE = 1014;
 
 // A saved position: black at (x, y) only.
 QByteArray SavedPositionWithBlackAt(const SavedGamesSandbox& sandbox, int x, int y) {
@@ -165,21 +163,6 @@ TEST(LoadGameUnsafeEntriesTest, AreLeftOutOfTheList) {
         Click(dlg, IDCANCEL);
     });
     EXPECT_EQ(items, QStringList{QString(longest, 'f')});
-}
-
-TEST_F(LoadGameDlgTest, GameWindowCommandSetsTheSideFromTheOldHistory) {
-    game.Window().m_bGameOver = 1;
-    CallWhenModal([] {
-        // The command's own Load dialog is now open: press its Load button.
-        for (QPushButton* button :
-             QApplication::activeModalWidget()->findChildren<QPushButton*>()) {
-            if (button->text() == "Load") button->click();
-        }
-    });
-    game.Window().OnLoadGame();
-    EXPECT_EQ(game.Board().GetSideToMove(), CELL_WHITE) << "three moves in the history";
-    EXPECT_EQ(game.Window().m_bGameOver, 0);
-    EXPECT_EQ(OnlyBlackStone().x, 4) << "a, the first item, was loaded";
 }
 
 } // namespace

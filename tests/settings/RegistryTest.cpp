@@ -2,6 +2,7 @@
 // of odd types and sizes, and the exit write leave behind.
 #include "Registry.h"
 #include "RegistryKey.h"
+#include "RegistryStore.h"
 #include "Settings.h"
 
 #include <QFile>
@@ -26,7 +27,7 @@ class RegistryTest : public ::testing::Test {
     void TearDown() override { Wipe(); }
 
     static void Wipe() {
-        QFile::remove(RegistryFilePath());
+        QFile::remove(CRegistryStore::Instance().FilePath());
         RegistryReloadForTests();
     }
 
@@ -172,7 +173,7 @@ TEST_F(RegistryTest, SaveWritesAllThreeIntoAnExistingKey) {
 TEST_F(RegistryTest, SaveNeverCreatesTheKey) {
     SaveSettings(0, 2, 0);
     EXPECT_FALSE(KeyExists());
-    EXPECT_FALSE(QFile::exists(RegistryFilePath()));
+    EXPECT_FALSE(QFile::exists(CRegistryStore::Instance().FilePath()));
 }
 
 TEST_F(RegistryTest, KeyOperationsReportWhatTheRegistryDid) {

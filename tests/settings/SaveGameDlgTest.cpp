@@ -5,6 +5,7 @@
 #include "PlatformClock.h"
 #include "SavedGamesSandbox.h"
 #include "TestGameWindow.h"
+#include "resource.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr UINT IDC_NAME = 1005;
 const QString kFailureText = "File existing. Please try a new file name!";
 
 class SaveGameDlgTest : public ::testing::Test {

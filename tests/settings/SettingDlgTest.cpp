@@ -2,6 +2,7 @@
 // with the user's choices, and that Cancel hands nothing back.
 #include "SettingDlg.h"
 #include "ModalDriver.h"
+#include "resource.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,11 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-constexpr UINT IDC_LEVEL = 1000;
-constexpr UINT IDC_HUMAN_FIRST = 1002;
-constexpr UINT IDC_COMPUTER_FIRST = 1004;
-constexpr UINT IDC_SOUND = 1007;
 
 struct Values {
     int level, peopleFirst, sound;

@@ -1,22 +1,25 @@
 #pragma once
-// A game window that is constructed but never run, standing as the application's main window
-// with a fresh board, the way the dialogs find it while a game runs.
-#include "GameDlg.h"
+// A stand-in for the game window, never run, standing as the application's main window with a
+// fresh board and the game's pictures, the way the dialogs find the game window while a game
+// runs.
+#include "Board.h"
+#include "GameWindow.h"
 
+#include <initializer_list>
 #include <memory>
 
-class TestGameWindow {
+class TestGameWindow : public CGameWindow {
   public:
     TestGameWindow();
-    ~TestGameWindow();
-    TestGameWindow(const TestGameWindow&) = delete;
-    TestGameWindow& operator=(const TestGameWindow&) = delete;
+    ~TestGameWindow() override;
 
-    CGameDlg& Window() { return *m_window; }
-    CBoard& Board() { return *m_window->m_pBoard; }
+    CBoard* GetBoard() const override { return m_board.get(); }
+    void DrawBitmap(CDC* pDC, UINT id, int x, int y) override;
+
+    CBoard& Board() { return *m_board; }
     // Plays the stones in order, black first, through the board's history.
     void Play(std::initializer_list<BoardPos> stones);
 
   private:
-    std::unique_ptr<CGameDlg> m_window;
+    std::unique_ptr<CBoard> m_board;
 };

@@ -1,9 +1,11 @@
 #include "HeadlessEnvironment.h"
 
-#include <QDir>
+#include <QByteArray>
+#include <QtGlobal>
 
 HeadlessEnvironment::HeadlessEnvironment() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("XDG_CONFIG_HOME", QDir(m_home.path()).filePath("config").toUtf8());
-    qputenv("XDG_RUNTIME_DIR", m_home.path().toUtf8());
+    const QByteArray home = QByteArray::fromStdString(m_home.Native());
+    qputenv("XDG_CONFIG_HOME", home + "/config");
+    qputenv("XDG_RUNTIME_DIR", home);
 }

@@ -1,4 +1,5 @@
 // The game clock: timer 2 counts seconds only while a game runs, modulo one hour.
+#include "GameDlgTestAccess.h"
 #include "GameWindowTest.h"
 
 #include <QTest>
@@ -19,10 +20,10 @@ TEST_F(GameWindowTest, ClockTicksCountOnlyWhileAGameRuns) {
                                         << ", from " << c.before);
         Run([&](CGameDlg& dlg) {
             if (c.state != State::Welcome) Start(dlg);
-            if (c.state == State::Over) dlg.m_bGameOver = 1;
-            dlg.m_nElapsedSeconds = c.before;
+            if (c.state == State::Over) GameDlgTestAccess::SetGameOver(dlg, 1);
+            GameDlgTestAccess::SetElapsedSeconds(dlg, c.before);
             dlg.OnTimer(c.timerId);
-            EXPECT_EQ(dlg.m_nElapsedSeconds, c.after);
+            EXPECT_EQ(dlg.GetElapsedSeconds(), c.after);
         });
     }
 }
@@ -34,9 +35,9 @@ TEST_F(GameWindowTest, RealTicksArriveWhileAQuestionIsOpenButNotDuringAResult) {
         Tap(dlg, 7, 7);
         int ticksDuringQuestion = 0;
         m_boxes.Answer(QMessageBox::No, [&] {
-            const int before = dlg.m_nElapsedSeconds;
+            const int before = dlg.GetElapsedSeconds();
             QTest::qWait(120);
-            ticksDuringQuestion = dlg.m_nElapsedSeconds - before;
+            ticksDuringQuestion = dlg.GetElapsedSeconds() - before;
         });
         dlg.DispatchCommand(ID_NEW_GAME);
         EXPECT_GE(ticksDuringQuestion, 3) << "the clock runs on inside the New Game question";
@@ -44,9 +45,9 @@ TEST_F(GameWindowTest, RealTicksArriveWhileAQuestionIsOpenButNotDuringAResult) {
         Place(dlg, CELL_BLACK, {{0, 0}, {0, 1}, {0, 2}, {0, 3}});
         int ticksDuringResult = -1;
         m_boxes.Answer(QMessageBox::Ok, [&] {
-            const int before = dlg.m_nElapsedSeconds;
+            const int before = dlg.GetElapsedSeconds();
             QTest::qWait(80);
-            ticksDuringResult = dlg.m_nElapsedSeconds - before;
+            ticksDuringResult = dlg.GetElapsedSeconds() - before;
         });
         Tap(dlg, 0, 4);
         ASSERT_EQ(m_boxes.Seen().size(), 2u);

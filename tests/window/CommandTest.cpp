@@ -1,4 +1,5 @@
 // New Game, Back and Hint, from the menu (by command id) and from the toolbar's buttons.
+#include "GameDlgTestAccess.h"
 #include "GameWindowTest.h"
 #include "StoredSettings.h"
 #include "SurfaceProbe.h"
@@ -26,14 +27,14 @@ int HintPixels(const QImage& surface) {
 TEST_F(GameWindowTest, NewGameAsksOnlyWhileAGameWithMovesRuns) {
     Run([&](CGameDlg& dlg) {
         Start(dlg);
-        dlg.m_nElapsedSeconds = 30;
+        GameDlgTestAccess::SetElapsedSeconds(dlg, 30);
         m_sounds.Forget();
 
         // Right after New Game the history is empty: nothing at all happens.
         dlg.DispatchCommand(ID_NEW_GAME);
         EXPECT_TRUE(m_boxes.Seen().empty());
         EXPECT_TRUE(m_sounds.Ids().empty());
-        EXPECT_EQ(dlg.m_nElapsedSeconds, 30) << "the clock is kept";
+        EXPECT_EQ(dlg.GetElapsedSeconds(), 30) << "the clock is kept";
 
         Tap(dlg, 7, 7);
         Tap(dlg, 2, 2);
@@ -41,20 +42,20 @@ TEST_F(GameWindowTest, NewGameAsksOnlyWhileAGameWithMovesRuns) {
         m_boxes.Answer(QMessageBox::No);
         dlg.DispatchCommand(ID_NEW_GAME);
         EXPECT_EQ(m_boxes.Seen(), (std::vector<SeenBox>{{kNewGameQuestion, "Fivora"}}));
-        EXPECT_EQ(dlg.m_pBoard->GetMoveCount(), 4) << "No changes nothing";
-        EXPECT_EQ(dlg.m_nMoveCount, 2);
-        EXPECT_EQ(dlg.m_nElapsedSeconds, 30);
+        EXPECT_EQ(dlg.GetBoard()->GetMoveCount(), 4) << "No changes nothing";
+        EXPECT_EQ(dlg.GetMoveCount(), 2);
+        EXPECT_EQ(dlg.GetElapsedSeconds(), 30);
         EXPECT_TRUE(m_sounds.Ids().empty());
 
         m_boxes.Forget();
         m_boxes.Answer(QMessageBox::Yes);
         dlg.DispatchCommand(ID_NEW_GAME);
         EXPECT_EQ(m_boxes.Seen().size(), 1u);
-        EXPECT_EQ(dlg.m_pBoard->GetMoveCount(), 0);
-        EXPECT_EQ(dlg.m_nMoveCount, 0);
-        EXPECT_EQ(dlg.m_nElapsedSeconds, 0);
-        EXPECT_EQ(dlg.m_bGameOver, 0);
-        EXPECT_EQ(m_sounds.Ids(), std::vector<UINT>{WAVE_NEW_GAME});
+        EXPECT_EQ(dlg.GetBoard()->GetMoveCount(), 0);
+        EXPECT_EQ(dlg.GetMoveCount(), 0);
+        EXPECT_EQ(dlg.GetElapsedSeconds(), 0);
+        EXPECT_EQ(dlg.IsGameOver(), 0);
+        EXPECT_EQ(m_sounds.Ids(), std::vector<UINT>{IDW_NEW_GAME});
     });
 }
 
@@ -62,14 +63,14 @@ TEST_F(GameWindowTest, NewGameAfterAFinishedGameStartsWithoutAQuestion) {
     Run([&](CGameDlg& dlg) {
         Start(dlg);
         Tap(dlg, 7, 7);
-        dlg.m_bGameOver = 1;
-        dlg.m_nElapsedSeconds = 99;
+        GameDlgTestAccess::SetGameOver(dlg, 1);
+        GameDlgTestAccess::SetElapsedSeconds(dlg, 99);
         ClickTool(dlg, ID_TOOL_NEW_GAME);
         Settle();
         EXPECT_TRUE(m_boxes.Seen().empty());
-        EXPECT_EQ(dlg.m_bGameOver, 0);
-        EXPECT_EQ(dlg.m_pBoard->GetMoveCount(), 0);
-        EXPECT_EQ(dlg.m_nElapsedSeconds, 0);
+        EXPECT_EQ(dlg.IsGameOver(), 0);
+        EXPECT_EQ(dlg.GetBoard()->GetMoveCount(), 0);
+        EXPECT_EQ(dlg.GetElapsedSeconds(), 0);
     });
 }
 
@@ -78,14 +79,14 @@ TEST_F(GameWindowTest, NewGameAfterBackEmptiedTheBoardDoesNothing) {
         Start(dlg);
         Tap(dlg, 7, 7);
         dlg.DispatchCommand(ID_BACK);
-        ASSERT_EQ(dlg.m_pBoard->GetMoveCount(), 0);
-        dlg.m_nElapsedSeconds = 12;
+        ASSERT_EQ(dlg.GetBoard()->GetMoveCount(), 0);
+        GameDlgTestAccess::SetElapsedSeconds(dlg, 12);
         m_sounds.Forget();
         dlg.DispatchCommand(ID_NEW_GAME);
         EXPECT_TRUE(m_boxes.Seen().empty());
         EXPECT_TRUE(m_sounds.Ids().empty());
-        EXPECT_EQ(dlg.m_nMoveCount, 1);
-        EXPECT_EQ(dlg.m_nElapsedSeconds, 12);
+        EXPECT_EQ(dlg.GetMoveCount(), 1);
+        EXPECT_EQ(dlg.GetElapsedSeconds(), 12);
     });
 }
 
@@ -93,19 +94,19 @@ TEST_F(GameWindowTest, ComputerOpensAtTheCentreWhenPeopleFirstIsOff) {
     StoredSettings::Write(0, 0, 1);
     Run([&](CGameDlg& dlg) {
         Start(dlg);
-        EXPECT_EQ(dlg.m_pBoard->GetMoveCount(), 1);
-        EXPECT_EQ(dlg.m_pBoard->GetCell(7, 7), CELL_BLACK);
-        EXPECT_EQ(dlg.m_pBoard->GetSideToMove(), CELL_WHITE) << "the human plays white";
-        EXPECT_EQ(dlg.m_nMoveCount, 0);
+        EXPECT_EQ(dlg.GetBoard()->GetMoveCount(), 1);
+        EXPECT_EQ(dlg.GetBoard()->GetCell(7, 7), CELL_BLACK);
+        EXPECT_EQ(dlg.GetBoard()->GetSideToMove(), CELL_WHITE) << "the human plays white";
+        EXPECT_EQ(dlg.GetMoveCount(), 0);
 
         Tap(dlg, 0, 0);
-        EXPECT_EQ(dlg.m_pBoard->GetCell(0, 0), CELL_WHITE);
+        EXPECT_EQ(dlg.GetBoard()->GetCell(0, 0), CELL_WHITE);
 
         m_boxes.Answer(QMessageBox::Yes);
         dlg.DispatchCommand(ID_NEW_GAME);
         EXPECT_EQ(m_boxes.Seen().size(), 1u) << "the opening stone is a move: New Game asks";
-        EXPECT_EQ(dlg.m_pBoard->GetMoveCount(), 1);
-        EXPECT_EQ(dlg.m_pBoard->GetCell(0, 0), CELL_EMPTY);
+        EXPECT_EQ(dlg.GetBoard()->GetMoveCount(), 1);
+        EXPECT_EQ(dlg.GetBoard()->GetCell(0, 0), CELL_EMPTY);
     });
 }
 
@@ -114,23 +115,23 @@ TEST_F(GameWindowTest, BackTakesTwoStonesAndAlwaysSounds) {
         Start(dlg);
         Tap(dlg, 7, 7);
         Tap(dlg, 3, 3);
-        dlg.m_nElapsedSeconds = 8;
+        GameDlgTestAccess::SetElapsedSeconds(dlg, 8);
         m_sounds.Forget();
 
         dlg.DispatchCommand(ID_BACK);
-        EXPECT_EQ(dlg.m_pBoard->GetMoveCount(), 2);
-        EXPECT_EQ(dlg.m_pBoard->GetCell(3, 3), CELL_EMPTY);
-        EXPECT_EQ(dlg.m_pBoard->GetCell(7, 7), CELL_BLACK);
-        EXPECT_EQ(dlg.m_pBoard->GetSideToMove(), CELL_BLACK);
-        EXPECT_EQ(dlg.m_nMoveCount, 2) << "Back does not lower the count";
-        EXPECT_EQ(dlg.m_nElapsedSeconds, 8);
+        EXPECT_EQ(dlg.GetBoard()->GetMoveCount(), 2);
+        EXPECT_EQ(dlg.GetBoard()->GetCell(3, 3), CELL_EMPTY);
+        EXPECT_EQ(dlg.GetBoard()->GetCell(7, 7), CELL_BLACK);
+        EXPECT_EQ(dlg.GetBoard()->GetSideToMove(), CELL_BLACK);
+        EXPECT_EQ(dlg.GetMoveCount(), 2) << "Back does not lower the count";
+        EXPECT_EQ(dlg.GetElapsedSeconds(), 8);
 
         dlg.DispatchCommand(ID_BACK);
         dlg.DispatchCommand(ID_BACK); // nothing left to take
-        EXPECT_EQ(dlg.m_pBoard->GetMoveCount(), 0);
-        EXPECT_EQ(m_sounds.Ids(), (std::vector<UINT>{WAVE_BACK, WAVE_BACK, WAVE_BACK}));
+        EXPECT_EQ(dlg.GetBoard()->GetMoveCount(), 0);
+        EXPECT_EQ(m_sounds.Ids(), (std::vector<UINT>{IDW_BACK, IDW_BACK, IDW_BACK}));
 
-        dlg.m_bGameOver = 1;
+        GameDlgTestAccess::SetGameOver(dlg, 1);
         m_sounds.Forget();
         dlg.DispatchCommand(ID_BACK);
         EXPECT_TRUE(m_sounds.Ids().empty()) << "no Back after the game ended";
@@ -145,7 +146,7 @@ TEST_F(GameWindowTest, MenuBackAndHintWaitForTheNextPaintWhileTheToolsRepaint) {
         const QImage played = Repaint(dlg);
 
         dlg.DispatchCommand(ID_HINT);
-        EXPECT_EQ(dlg.m_bShowHint, 1);
+        EXPECT_EQ(dlg.IsShowingHint(), 1);
         EXPECT_EQ(PaintPending(dlg), played) << "the menu's Hint asks for no paint";
         ClickTool(dlg, ID_TOOL_HINT);
         Settle();
@@ -153,7 +154,7 @@ TEST_F(GameWindowTest, MenuBackAndHintWaitForTheNextPaintWhileTheToolsRepaint) {
 
         const QImage hinted = dlg.PaintSurface();
         dlg.DispatchCommand(ID_BACK);
-        EXPECT_EQ(dlg.m_pBoard->GetMoveCount(), 0);
+        EXPECT_EQ(dlg.GetBoard()->GetMoveCount(), 0);
         EXPECT_EQ(PaintPending(dlg), hinted) << "the menu's Back asks for no paint";
         Repaint(dlg);
         Tap(dlg, 7, 7);
@@ -161,29 +162,29 @@ TEST_F(GameWindowTest, MenuBackAndHintWaitForTheNextPaintWhileTheToolsRepaint) {
         ClickTool(dlg, ID_TOOL_BACK);
         Settle();
         EXPECT_NE(PaintPending(dlg), again) << "the toolbar's Back repaints";
-        EXPECT_EQ(dlg.m_pBoard->GetMoveCount(), 0);
+        EXPECT_EQ(dlg.GetBoard()->GetMoveCount(), 0);
     });
 }
 
 TEST_F(GameWindowTest, HintStaysUntilTheNextTapEvenOnATakenPoint) {
     Run([&](CGameDlg& dlg) {
         dlg.DispatchCommand(ID_HINT);
-        EXPECT_EQ(dlg.m_bShowHint, 0) << "no hint before a game runs";
+        EXPECT_EQ(dlg.IsShowingHint(), 0) << "no hint before a game runs";
         Start(dlg);
         Tap(dlg, 7, 7);
         dlg.DispatchCommand(ID_HINT);
 
         m_boxes.Answer(QMessageBox::Yes);
         dlg.DispatchCommand(ID_NEW_GAME);
-        EXPECT_EQ(dlg.m_bShowHint, 1) << "New Game keeps the hint";
+        EXPECT_EQ(dlg.IsShowingHint(), 1) << "New Game keeps the hint";
         EXPECT_GT(HintPixels(Repaint(dlg)), 0);
 
         Tap(dlg, 7, 7);
-        EXPECT_EQ(dlg.m_bShowHint, 0) << "a tap clears the hint";
+        EXPECT_EQ(dlg.IsShowingHint(), 0) << "a tap clears the hint";
         dlg.DispatchCommand(ID_HINT);
         Tap(dlg, 7, 7); // taken: places nothing, still clears the hint
-        EXPECT_EQ(dlg.m_pBoard->GetMoveCount(), 2);
-        EXPECT_EQ(dlg.m_bShowHint, 0);
+        EXPECT_EQ(dlg.GetBoard()->GetMoveCount(), 2);
+        EXPECT_EQ(dlg.IsShowingHint(), 0);
         EXPECT_EQ(HintPixels(Repaint(dlg)), 0);
     });
 }

@@ -1,7 +1,9 @@
 // Leaving the game: the quit question, the settings written back only on Yes, the window's
 // close button and keys, and a board that cannot be made.
+#include "GameDlgTestAccess.h"
 #include "GameWindowTest.h"
 #include "StoredSettings.h"
+#include "resource.h"
 
 #include <QTest>
 
@@ -24,20 +26,20 @@ TEST_F(GameWindowTest, FirstRunCreatesTheSettingsWithDefaults) {
     ASSERT_FALSE(StoredSettings::Read().keyExists);
     Run([&](CGameDlg& dlg) {
         ExpectStored(StoredSettings::Read(), 1, 0, 1);
-        EXPECT_EQ(dlg.m_nPeopleFirst, 1);
-        EXPECT_EQ(dlg.m_nComputerLevel, 0);
-        EXPECT_EQ(dlg.m_nSound, 1);
-        EXPECT_EQ(dlg.m_pBoard->GetLevel(), 0);
+        EXPECT_EQ(dlg.GetPeopleFirst(), 1);
+        EXPECT_EQ(dlg.GetComputerLevel(), 0);
+        EXPECT_EQ(dlg.GetSound(), 1);
+        EXPECT_EQ(dlg.GetBoard()->GetLevel(), 0);
     });
 }
 
 TEST_F(GameWindowTest, StoredSettingsReachTheWindowAndTheBoard) {
     StoredSettings::Write(0, 2, 0);
     Run([&](CGameDlg& dlg) {
-        EXPECT_EQ(dlg.m_nPeopleFirst, 0);
-        EXPECT_EQ(dlg.m_nComputerLevel, 2);
-        EXPECT_EQ(dlg.m_nSound, 0);
-        EXPECT_EQ(dlg.m_pBoard->GetLevel(), 2)
+        EXPECT_EQ(dlg.GetPeopleFirst(), 0);
+        EXPECT_EQ(dlg.GetComputerLevel(), 2);
+        EXPECT_EQ(dlg.GetSound(), 0);
+        EXPECT_EQ(dlg.GetBoard()->GetLevel(), 2)
             << "the board plays at the stored level from the start";
         Start(dlg);
         Tap(dlg, 0, 0);
@@ -49,23 +51,23 @@ TEST_F(GameWindowTest, NoToTheQuitQuestionChangesNothing) {
     Run([&](CGameDlg& dlg) {
         Start(dlg);
         Tap(dlg, 7, 7);
-        dlg.m_nComputerLevel = 2;
-        dlg.m_nElapsedSeconds = 77;
+        GameDlgTestAccess::SetComputerLevel(dlg, 2);
+        GameDlgTestAccess::SetElapsedSeconds(dlg, 77);
         m_sounds.Forget();
         m_boxes.Answer(QMessageBox::No);
-        dlg.DispatchCommand(ID_EXIT);
+        dlg.DispatchCommand(ID_APP_EXIT);
 
         EXPECT_EQ(m_boxes.Seen(), (std::vector<SeenBox>{{kQuitQuestion, "Fivora"}}));
         EXPECT_TRUE(IsRunning(dlg));
-        ASSERT_NE(dlg.m_pBoard, nullptr);
-        EXPECT_EQ(dlg.m_pBoard->GetMoveCount(), 2);
-        EXPECT_EQ(dlg.m_nElapsedSeconds, 77);
-        EXPECT_NE(dlg.GetBitmap(131), nullptr) << "the pictures are kept";
+        ASSERT_NE(dlg.GetBoard(), nullptr);
+        EXPECT_EQ(dlg.GetBoard()->GetMoveCount(), 2);
+        EXPECT_EQ(dlg.GetElapsedSeconds(), 77);
+        EXPECT_NE(dlg.GetBitmap(IDB_BOARD), nullptr) << "the pictures are kept";
         EXPECT_TRUE(m_sounds.Ids().empty());
         ExpectStored(StoredSettings::Read(), 1, 0, 1);
 
         Tap(dlg, 3, 3);
-        EXPECT_EQ(dlg.m_pBoard->GetMoveCount(), 4) << "the game goes on";
+        EXPECT_EQ(dlg.GetBoard()->GetMoveCount(), 4) << "the game goes on";
     });
 }
 
@@ -74,21 +76,21 @@ TEST_F(GameWindowTest, YesToTheQuitQuestionWritesTheSettingsAndSaysGoodbyeIfSoun
         int sound;
         std::vector<UINT> sounds;
     };
-    for (const Case& c : {Case{1, {WAVE_GOODBYE}}, Case{0, {}}, Case{5, {WAVE_GOODBYE}}}) {
+    for (const Case& c : {Case{1, {IDW_GOODBYE}}, Case{0, {}}, Case{5, {IDW_GOODBYE}}}) {
         SCOPED_TRACE(testing::Message() << "sound " << c.sound);
         StoredSettings::Erase();
         m_sounds.Forget();
         m_boxes.Forget();
         const int result = Run([&](CGameDlg& dlg) {
-            dlg.m_nPeopleFirst = 0;
-            dlg.m_nComputerLevel = -1;
-            dlg.m_nSound = c.sound;
+            GameDlgTestAccess::SetPeopleFirst(dlg, 0);
+            GameDlgTestAccess::SetComputerLevel(dlg, -1);
+            GameDlgTestAccess::SetSound(dlg, c.sound);
             m_boxes.Answer(QMessageBox::Yes);
-            dlg.DispatchCommand(ID_EXIT);
+            dlg.DispatchCommand(ID_APP_EXIT);
             EXPECT_FALSE(IsRunning(dlg));
-            EXPECT_EQ(dlg.m_pBoard, nullptr);
-            EXPECT_EQ(dlg.GetBitmap(131), nullptr) << "the pictures are released";
-            EXPECT_EQ(dlg.m_hStatusFont, nullptr);
+            EXPECT_EQ(dlg.GetBoard(), nullptr);
+            EXPECT_EQ(dlg.GetBitmap(IDB_BOARD), nullptr) << "the pictures are released";
+            EXPECT_EQ(dlg.GetStatusFont(), nullptr);
         });
         EXPECT_EQ(result, IDOK);
         EXPECT_EQ(m_boxes.Seen().size(), 1u);
@@ -102,7 +104,7 @@ TEST_F(GameWindowTest, ExitWritesBackOnlyToAnExistingKey) {
     Run([&](CGameDlg& dlg) {
         StoredSettings::Erase();
         m_boxes.Answer(QMessageBox::Yes);
-        dlg.DispatchCommand(ID_EXIT);
+        dlg.DispatchCommand(ID_APP_EXIT);
     });
     EXPECT_FALSE(StoredSettings::Read().keyExists);
 }
@@ -124,7 +126,7 @@ TEST_F(GameWindowTest, CloseButtonAsksTheQuitQuestionAndEscapeDoesNothing) {
         EXPECT_FALSE(IsRunning(dlg));
     });
     EXPECT_EQ(result, IDOK);
-    EXPECT_EQ(m_sounds.Ids(), std::vector<UINT>{WAVE_GOODBYE});
+    EXPECT_EQ(m_sounds.Ids(), std::vector<UINT>{IDW_GOODBYE});
 }
 
 TEST_F(GameWindowTest, WithoutABoardTheQuitQuestionIsAskedOnce) {
@@ -135,7 +137,7 @@ TEST_F(GameWindowTest, WithoutABoardTheQuitQuestionIsAskedOnce) {
         std::vector<UINT> sounds;
     };
     for (const Case& c :
-         {Case{QMessageBox::No, IDCANCEL, {}}, Case{QMessageBox::Yes, IDOK, {WAVE_GOODBYE}}}) {
+         {Case{QMessageBox::No, IDCANCEL, {}}, Case{QMessageBox::Yes, IDOK, {IDW_GOODBYE}}}) {
         SCOPED_TRACE(testing::Message() << "answer " << c.answer);
         m_boxes.Forget();
         m_sounds.Forget();

@@ -10,6 +10,10 @@
 #include <QTimer>
 #include <QWindow>
 
+// GetGameWindow() asks the application object for its main window. Built without a name, so the
+// result messages carry this program's file name as their caption.
+CWinApp theTestApp;
+
 const char* const kQuitQuestion = "Are you sure to quit game now?";
 const char* const kNewGameQuestion = "Are you sure to stop the playing game to start a new game?";
 
@@ -79,10 +83,10 @@ void GameWindowTest::ClickAt(CGameDlg& dlg, QPoint logical) {
 }
 
 void GameWindowTest::Place(CGameDlg& dlg, int colour, std::initializer_list<BoardPos> points) {
-    const int side = dlg.m_pBoard->GetSideToMove();
+    const int side = dlg.GetBoard()->GetSideToMove();
     for (const BoardPos& point : points)
-        dlg.m_pBoard->PlaceStone(point.x, point.y, colour);
-    dlg.m_pBoard->SetSideToMove(side);
+        dlg.GetBoard()->PlaceStone(point.x, point.y, colour);
+    dlg.GetBoard()->SetSideToMove(side);
 }
 
 const QImage& GameWindowTest::PaintPending(CGameDlg& dlg) {

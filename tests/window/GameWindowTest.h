@@ -4,18 +4,13 @@
 #include "GameDlg.h"
 #include "MessageBoxAnswerer.h"
 #include "SoundRecorder.h"
+#include "resource.h"
 
 #include <QImage>
 #include <QPoint>
 #include <functional>
 #include <gtest/gtest.h>
 #include <initializer_list>
-
-// Command ids of the menu and the toolbar.
-constexpr UINT ID_NEW_GAME = 32774, ID_BACK = 32782, ID_HINT = 32783;
-constexpr UINT ID_SETTING = 32777, ID_EXIT = 57665;
-constexpr UINT ID_TOOL_NEW_GAME = 32784, ID_TOOL_BACK = 32786, ID_TOOL_HINT = 32785;
-constexpr UINT WAVE_BACK = 143, WAVE_NEW_GAME = 144, WAVE_CLICK = 145, WAVE_GOODBYE = 146;
 
 extern const char* const kQuitQuestion;
 extern const char* const kNewGameQuestion;

@@ -1,7 +1,9 @@
 // The painted surface, pixel by pixel: the welcome picture, stones at their cells, the last-move
 // and hint markers, and the status texts in their rectangles.
+#include "GameDlgTestAccess.h"
 #include "GameWindowTest.h"
 #include "SurfaceProbe.h"
+#include "resource.h"
 
 #include <QPainter>
 
@@ -9,7 +11,6 @@ using namespace SurfaceProbe;
 
 namespace {
 
-constexpr UINT IDB_BOARD = 131, IDB_WELCOME = 132;
 const QRect kPicture(0, 0, 240, 272);
 const QRect kBelowPicture(0, 272, 240, 48);
 const QRect kGrid(0, 0, 240, 230);   // the board, down to where the status texts begin
@@ -49,8 +50,8 @@ TEST_F(GameWindowTest, WelcomeScreenShowsOnlyTheWelcomePicture) {
     Run([&](CGameDlg& dlg) {
         // Whatever the board and the flags hold, the welcome screen draws none of it.
         Place(dlg, CELL_BLACK, {{7, 7}, {3, 3}});
-        dlg.m_bShowHint = 1;
-        dlg.m_nMoveCount = 1234;
+        GameDlgTestAccess::SetShowHint(dlg, 1);
+        GameDlgTestAccess::SetMoveCount(dlg, 1234);
         const QImage surface = Repaint(dlg);
         const QImage welcome = ResourceImage(IDB_WELCOME);
         ASSERT_EQ(welcome.size(), QSize(240, 272));
@@ -148,9 +149,9 @@ TEST_F(GameWindowTest, StatusTextsAreNavyInsideTheirRectangles) {
         Run([&](CGameDlg& dlg) {
             const QImage board = ResourceImage(IDB_BOARD);
             Start(dlg);
-            dlg.m_nComputerLevel = level;
-            dlg.m_nMoveCount = 7;
-            dlg.m_nElapsedSeconds = 65;
+            GameDlgTestAccess::SetComputerLevel(dlg, level);
+            GameDlgTestAccess::SetMoveCount(dlg, 7);
+            GameDlgTestAccess::SetElapsedSeconds(dlg, 65);
             const QImage surface = Repaint(dlg);
 
             QImage outside = surface.copy();

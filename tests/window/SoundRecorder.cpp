@@ -11,7 +11,7 @@ SoundRecorder::~SoundRecorder() {
 }
 
 void SoundRecorder::Play(UINT waveId) {
-    const CBoard* board = m_window ? m_window->m_pBoard : nullptr;
+    const CBoard* board = m_window ? m_window->GetBoard() : nullptr;
     m_played.push_back({waveId, board ? board->GetMoveCount() : -1});
 }
 

@@ -1,6 +1,7 @@
 #include "StoredSettings.h"
 
 #include "Registry.h"
+#include "RegistryStore.h"
 
 #include <QFile>
 #include <cstring>
@@ -30,7 +31,7 @@ void WriteValue(HKEY key, const WCHAR* name, int32_t value) {
 } // namespace
 
 void StoredSettings::Erase() {
-    QFile::remove(RegistryFilePath());
+    QFile::remove(CRegistryStore::Instance().FilePath());
     RegistryReloadForTests();
 }
 

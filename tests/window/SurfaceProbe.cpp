@@ -1,4 +1,5 @@
 #include "SurfaceProbe.h"
+#include "GdiObjectData.h"
 
 #include "Gdi.h"
 #include "GdiObjects.h"
@@ -29,7 +30,7 @@ QPoint CellCentre(int x, int y) {
 QImage ResourceImage(UINT id) {
     HBITMAP bitmap = LoadBitmap(id);
     if (!bitmap) return QImage();
-    QImage image = bitmap->image.convertToFormat(QImage::Format_RGB32);
+    QImage image = Data(bitmap)->image.convertToFormat(QImage::Format_RGB32);
     DeleteObject(bitmap);
     return image;
 }

@@ -1,4 +1,5 @@
 // Taps on the board: the first tap, the human's stone and the computer's reply, the results.
+#include "GameDlgTestAccess.h"
 #include "GameWindowTest.h"
 #include "SurfaceProbe.h"
 
@@ -17,7 +18,8 @@ class PaintWatch : public QObject {
 
   protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) stonesAtPaint.push_back(m_dlg.m_pBoard->GetMoveCount());
+        if (event->type() == QEvent::Paint)
+            stonesAtPaint.push_back(m_dlg.GetBoard()->GetMoveCount());
         return false;
     }
 
@@ -34,14 +36,14 @@ int ToolButtonCount(CGameDlg& dlg) {
 TEST_F(GameWindowTest, FirstTapBuildsTheCommandBarOnceAndStartsAGameWithoutAStone) {
     Run([&](CGameDlg& dlg) {
         EXPECT_EQ(ToolButtonCount(dlg), 0) << "no menu bar or toolbar before the first tap";
-        EXPECT_EQ(dlg.m_bGameOver, 1);
+        EXPECT_EQ(dlg.IsGameOver(), 1);
 
         Tap(dlg, 7, 7); // on a board point: still places nothing
-        EXPECT_EQ(dlg.m_bWelcome, 0);
-        EXPECT_EQ(dlg.m_bGameOver, 0);
-        EXPECT_EQ(dlg.m_pBoard->GetMoveCount(), 0);
-        EXPECT_EQ(dlg.m_pBoard->GetCell(7, 7), CELL_EMPTY);
-        EXPECT_EQ(m_sounds.Ids(), std::vector<UINT>{WAVE_NEW_GAME});
+        EXPECT_EQ(dlg.IsWelcome(), 0);
+        EXPECT_EQ(dlg.IsGameOver(), 0);
+        EXPECT_EQ(dlg.GetBoard()->GetMoveCount(), 0);
+        EXPECT_EQ(dlg.GetBoard()->GetCell(7, 7), CELL_EMPTY);
+        EXPECT_EQ(m_sounds.Ids(), std::vector<UINT>{IDW_NEW_GAME});
 
         std::vector<QToolButton*> buttons = dlg.GetCommandBar()->Buttons();
         ASSERT_EQ(buttons.size(), 5u) << "Main, Action and three tools";
@@ -66,20 +68,20 @@ TEST_F(GameWindowTest, TapPlacesTheHumansStoneAndTheComputersReplyInOnePaint) {
 
         Tap(dlg, 7, 7);
         EXPECT_TRUE(watch.stonesAtPaint.empty()) << "nothing is painted inside the tap";
-        EXPECT_EQ(dlg.m_pBoard->GetCell(7, 7), CELL_BLACK);
-        EXPECT_EQ(dlg.m_pBoard->GetMoveCount(), 2) << "the computer answered";
-        EXPECT_EQ(dlg.m_pBoard->GetSideToMove(), CELL_BLACK);
-        EXPECT_EQ(dlg.m_nMoveCount, 1) << "only the human's stones count";
+        EXPECT_EQ(dlg.GetBoard()->GetCell(7, 7), CELL_BLACK);
+        EXPECT_EQ(dlg.GetBoard()->GetMoveCount(), 2) << "the computer answered";
+        EXPECT_EQ(dlg.GetBoard()->GetSideToMove(), CELL_BLACK);
+        EXPECT_EQ(dlg.GetMoveCount(), 1) << "only the human's stones count";
         ASSERT_EQ(m_sounds.Played().size(), 1u);
-        EXPECT_EQ(m_sounds.Played()[0].waveId, WAVE_CLICK);
+        EXPECT_EQ(m_sounds.Played()[0].waveId, IDW_CLICK);
         EXPECT_EQ(m_sounds.Played()[0].stonesOnBoard, 0) << "the click comes before the stone";
 
         PaintPending(dlg);
         EXPECT_EQ(watch.stonesAtPaint, std::vector<int>{2}) << "one paint shows both stones";
 
         Tap(dlg, 3, 3);
-        EXPECT_EQ(dlg.m_nMoveCount, 2);
-        EXPECT_EQ(dlg.m_pBoard->GetMoveCount(), 4);
+        EXPECT_EQ(dlg.GetMoveCount(), 2);
+        EXPECT_EQ(dlg.GetBoard()->GetMoveCount(), 4);
     });
     EXPECT_TRUE(m_boxes.Seen().empty());
 }
@@ -89,17 +91,17 @@ TEST_F(GameWindowTest, TapsThatPlaceNothing) {
     Run([&](CGameDlg& dlg) {
         Start(dlg);
         Tap(dlg, 7, 7);
-        const int stones = dlg.m_pBoard->GetMoveCount();
+        const int stones = dlg.GetBoard()->GetMoveCount();
         m_sounds.Forget();
         for (QPoint pixel : {QPoint(7, 100), QPoint(233, 100), QPoint(100, 7), QPoint(100, 240),
                              CellCentreOf(7, 7)})
             ClickAt(dlg, pixel);
-        EXPECT_EQ(dlg.m_pBoard->GetMoveCount(), stones);
-        EXPECT_EQ(dlg.m_nMoveCount, 1);
+        EXPECT_EQ(dlg.GetBoard()->GetMoveCount(), stones);
+        EXPECT_EQ(dlg.GetMoveCount(), 1);
 
-        dlg.m_bGameOver = 1;
+        GameDlgTestAccess::SetGameOver(dlg, 1);
         Tap(dlg, 0, 0);
-        EXPECT_EQ(dlg.m_pBoard->GetMoveCount(), stones);
+        EXPECT_EQ(dlg.GetBoard()->GetMoveCount(), stones);
         EXPECT_TRUE(m_sounds.Ids().empty());
     });
 }
@@ -121,7 +123,7 @@ TEST_F(GameWindowTest, TapPixelsMapToTheirPoints) {
             Run([&](CGameDlg& dlg) {
                 Start(dlg);
                 ClickAt(dlg, c.pixel);
-                EXPECT_EQ(dlg.m_pBoard->GetCell(c.x, c.y), CELL_BLACK);
+                EXPECT_EQ(dlg.GetBoard()->GetCell(c.x, c.y), CELL_BLACK);
             });
         }
     }
@@ -132,24 +134,24 @@ TEST_F(GameWindowTest, HumansFiveWinsAndTheComputerDoesNotMove) {
         Start(dlg);
         Place(dlg, CELL_BLACK, {{3, 7}, {4, 7}, {5, 7}, {6, 7}});
         Place(dlg, CELL_WHITE, {{3, 8}, {4, 8}, {5, 8}, {12, 12}});
-        dlg.m_nElapsedSeconds = 42;
+        GameDlgTestAccess::SetElapsedSeconds(dlg, 42);
         m_boxes.Answer(QMessageBox::Ok, [&] {
-            EXPECT_EQ(dlg.m_bGameOver, 1) << "the game is over while the box is open";
+            EXPECT_EQ(dlg.IsGameOver(), 1) << "the game is over while the box is open";
         });
 
         Tap(dlg, 7, 7);
         EXPECT_EQ(m_boxes.Seen(),
                   (std::vector<SeenBox>{{"Congratulations! You Win!", "window_tests"}}))
             << "the result's caption is the application title";
-        EXPECT_EQ(dlg.m_pBoard->GetMoveCount(), 9) << "no reply after the winning stone";
-        EXPECT_EQ(dlg.m_nMoveCount, 1) << "the winning stone counts";
-        EXPECT_EQ(m_sounds.Ids(), (std::vector<UINT>{WAVE_NEW_GAME, WAVE_CLICK}))
+        EXPECT_EQ(dlg.GetBoard()->GetMoveCount(), 9) << "no reply after the winning stone";
+        EXPECT_EQ(dlg.GetMoveCount(), 1) << "the winning stone counts";
+        EXPECT_EQ(m_sounds.Ids(), (std::vector<UINT>{IDW_NEW_GAME, IDW_CLICK}))
             << "a win has no sound";
 
         dlg.OnTimer(2);
-        EXPECT_EQ(dlg.m_nElapsedSeconds, 42) << "the clock stopped";
+        EXPECT_EQ(dlg.GetElapsedSeconds(), 42) << "the clock stopped";
         Tap(dlg, 0, 0);
-        EXPECT_EQ(dlg.m_pBoard->GetMoveCount(), 9) << "taps after the end are ignored";
+        EXPECT_EQ(dlg.GetBoard()->GetMoveCount(), 9) << "taps after the end are ignored";
     });
 }
 
@@ -163,12 +165,12 @@ TEST_F(GameWindowTest, ComputersFiveLoses) {
 
         Tap(dlg, 0, 14);
         EXPECT_EQ(m_boxes.Seen(), (std::vector<SeenBox>{{"Sorry, but You LOSE.", "window_tests"}}));
-        EXPECT_EQ(dlg.m_pBoard->GetCell(7, 10), CELL_WHITE);
-        EXPECT_EQ(dlg.m_bGameOver, 1);
+        EXPECT_EQ(dlg.GetBoard()->GetCell(7, 10), CELL_WHITE);
+        EXPECT_EQ(dlg.IsGameOver(), 1);
         int x = -1, y = -1;
-        dlg.m_pBoard->GetLastMove(&x, &y);
+        dlg.GetBoard()->GetLastMove(&x, &y);
         EXPECT_EQ(QPoint(x, y), QPoint(7, 10));
-        EXPECT_EQ(m_sounds.Ids(), (std::vector<UINT>{WAVE_NEW_GAME, WAVE_CLICK}))
+        EXPECT_EQ(m_sounds.Ids(), (std::vector<UINT>{IDW_NEW_GAME, IDW_CLICK}))
             << "a loss has no sound";
     });
 }

@@ -352,21 +352,22 @@ def save_bitmaps():
     white, stone_mask = stone_design(WHITE_STONE)
     black, _ = stone_design(BLACK_STONE)
     marker, marker_mask = chevron_design()
-    rgb = {129: white, 130: black, 142: stone_mask, 150: marker_mask, 151: marker}
-    for rid, image in rgb.items():
-        bitmapfiles.write_bmp_rgb(os.path.join(BITMAPS, '%d.bmp' % rid), block_upscale(image))
-    indexed = {131: board(), 132: welcome(), 139: logo()}
-    for rid, image in indexed.items():
-        bitmapfiles.write_bmp_indexed(os.path.join(BITMAPS, '%d.bmp' % rid), bitmapfiles.quantise(image), 8)
+    rgb = {'white': white, 'black': black, 'stone-mask': stone_mask, 'last-move-mask': marker_mask,
+           'last-move': marker}
+    for name, image in rgb.items():
+        bitmapfiles.write_bmp_rgb(os.path.join(BITMAPS, name + '.bmp'), block_upscale(image))
+    indexed = {'board': board(), 'welcome': welcome(), 'logo': logo()}
+    for name, image in indexed.items():
+        bitmapfiles.write_bmp_indexed(os.path.join(BITMAPS, name + '.bmp'), bitmapfiles.quantise(image), 8)
     hint = hint_marker()
-    bitmapfiles.write_bmp_indexed(os.path.join(BITMAPS, '140.bmp'),
+    bitmapfiles.write_bmp_indexed(os.path.join(BITMAPS, 'hint.bmp'),
                                   to_palette(hint, sorted(set(hint.getdata()))), 8)
-    bitmapfiles.write_bmp_indexed(os.path.join(BITMAPS, '148.bmp'), toolbar(), 4)
+    bitmapfiles.write_bmp_indexed(os.path.join(BITMAPS, 'toolbar.bmp'), toolbar(), 4)
 
 
 def save_icon():
     images = [icon(size) for size in ICON_SIZES]
-    bitmapfiles.write_ico(os.path.join(ICONS, '128.ico'), images)
+    bitmapfiles.write_ico(os.path.join(ICONS, 'app.ico'), images)
     images[-1].save(os.path.join(ICONS, 'fivora-256.png'), optimize=False)
 
 

@@ -121,8 +121,8 @@ def write_wave(path, samples):
 
 def main():
     os.makedirs(SOUNDS, exist_ok=True)
-    for rid, make in ((143, take_back), (144, new_game), (145, click), (146, goodbye)):
-        write_wave(os.path.join(SOUNDS, '%d.wav' % rid), make())
+    for name, make in (('back', take_back), ('new-game', new_game), ('click', click), ('goodbye', goodbye)):
+        write_wave(os.path.join(SOUNDS, name + '.wav'), make())
 
 
 if __name__ == '__main__':

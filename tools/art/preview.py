@@ -18,8 +18,8 @@ BITMAPS = os.path.join(ROOT, 'res', 'bitmaps')
 NAVY = (0, 0, 128)
 
 
-def bitmap(rid):
-    return Image.open(os.path.join(BITMAPS, '%d.bmp' % rid)).convert('RGB')
+def bitmap(name):
+    return Image.open(os.path.join(BITMAPS, name + '.bmp')).convert('RGB')
 
 
 def shrink_nearest(image, size=14):
@@ -68,9 +68,9 @@ def cell(x, y):
 
 def game_screen():
     surface = Image.new('RGB', (240, 320), (0, 0, 0))
-    surface.paste(bitmap(131), (0, 0))
-    white, black, mask = bitmap(129), bitmap(130), bitmap(142)
-    marker, marker_mask = bitmap(151), bitmap(150)
+    surface.paste(bitmap('board'), (0, 0))
+    white, black, mask = bitmap('white'), bitmap('black'), bitmap('stone-mask')
+    marker, marker_mask = bitmap('last-move'), bitmap('last-move-mask')
     blacks = [(7, 7), (8, 8), (6, 8), (9, 6), (5, 9), (0, 14), (14, 0), (7, 14), (3, 3), (14, 13)]
     whites = [(8, 7), (7, 8), (6, 6), (8, 6), (9, 9), (14, 14), (0, 0), (6, 14), (1, 14), (13, 14)]
     for points, stone in ((blacks, black), (whites, white)):
@@ -78,7 +78,7 @@ def game_screen():
             draw_masked(surface, stone, mask, *cell(*p))
     for p in ((8, 8), (9, 9)):  # the game marks one stone; both colours shown here
         draw_masked(surface, marker, marker_mask, *cell(*p))
-    draw_keyed(surface, bitmap(140), *cell(10, 8))
+    draw_keyed(surface, bitmap('hint'), *cell(10, 8))
     draw = ImageDraw.Draw(surface)
     draw_value(draw, (60, 230, 110, 270), 'Normal', font('DejaVuSans-Bold', 12))
     draw_value(draw, (195, 230, 220, 250), '%4d' % 27, font('DejaVuSans', 12))
@@ -108,13 +108,13 @@ def main():
     screen.save(os.path.join(folder, 'game-1x.png'))
     zoom(screen, 3).save(os.path.join(folder, 'game-3x.png'))
     zoom(screen.crop((0, 150, 240, 272)), 3).save(os.path.join(folder, 'game-panel-3x.png'))
-    sheet([bitmap(132), bitmap(139)]).save(os.path.join(folder, 'welcome-logo-1x.png'))
-    zoom(bitmap(132), 2).save(os.path.join(folder, 'welcome-2x.png'))
-    zoom(bitmap(139), 2).save(os.path.join(folder, 'logo-2x.png'))
-    zoom(sheet([bitmap(148)], background=(192, 192, 192)), 8).save(os.path.join(folder, 'toolbar-8x.png'))
-    smalls = [shrink_nearest(bitmap(r)) for r in (129, 130, 142, 151, 150)] + [bitmap(140)]
+    sheet([bitmap('welcome'), bitmap('logo')]).save(os.path.join(folder, 'welcome-logo-1x.png'))
+    zoom(bitmap('welcome'), 2).save(os.path.join(folder, 'welcome-2x.png'))
+    zoom(bitmap('logo'), 2).save(os.path.join(folder, 'logo-2x.png'))
+    zoom(sheet([bitmap('toolbar')], background=(192, 192, 192)), 8).save(os.path.join(folder, 'toolbar-8x.png'))
+    smalls = [shrink_nearest(bitmap(r)) for r in ('white', 'black', 'stone-mask', 'last-move', 'last-move-mask')] + [bitmap('hint')]
     zoom(sheet(smalls, gap=2), 10).save(os.path.join(folder, 'small-10x.png'))
-    icons = Image.open(os.path.join(ROOT, 'res', 'icons', '128.ico'))
+    icons = Image.open(os.path.join(ROOT, 'res', 'icons', 'app.ico'))
     frames = []
     for size in icons.info['sizes']:
         icons.size = size

@@ -1,0 +1,219 @@
+#include "CCommandBar.h"
+
+#include "CWnd.h"
+#include "Gdi.h"
+#include "GdiObjectData.h"
+#include "WideText.h"
+
+#include <QImage>
+#include <QMenu>
+#include <QPainter>
+#include <QPointer>
+#include <QString>
+#include <QToolButton>
+#include <QWidget>
+#include <cmath>
+
+#include "ResourceTable.h"
+
+namespace {
+
+// Toolbar pictures are drawn on the classic button-face grey, which stands for "no paint".
+constexpr QRgb kToolbarKey = qRgb(192, 192, 192);
+
+constexpr int kWordsPerMenuButton = 7; // image, command, state, style, text id, 0, submenu
+constexpr int kMenuTextPadding = 12;
+constexpr int kToolbarGap = 4;
+
+int Scaled(double value, double scale) {
+    return int(std::lround(value * scale));
+}
+
+QImage TransparentKey(const QImage& image) {
+    QImage result = image.convertToFormat(QImage::Format_ARGB32);
+    result.setAlphaChannel(image.createMaskFromColor(kToolbarKey, Qt::MaskOutColor));
+    return result;
+}
+
+} // namespace
+
+struct CCommandBar::QtParts {
+    struct ToolButton {
+        QToolButton* button;
+        QImage image; // logical pixels, key colour already transparent
+    };
+    QPointer<QWidget> bar;
+    std::vector<QToolButton*> menuButtons;
+    std::vector<QMenu*> menus;
+    std::vector<ToolButton> toolButtons;
+    std::vector<QString> toolTips;
+};
+
+CCommandBar::CCommandBar(CWnd& owner, QWidget* window)
+    : m_owner(owner), m_qt(std::make_unique<QtParts>()) {
+    m_qt->bar = new QWidget(window);
+    m_qt->bar->setAutoFillBackground(true);
+    m_qt->bar->setBackgroundRole(QPalette::Button);
+    m_qt->bar->show();
+}
+
+CCommandBar::~CCommandBar() {
+    for (QMenu* menu : m_qt->menus)
+        delete menu;
+    delete m_qt->bar;
+}
+
+BOOL CCommandBar::InsertMenuBar(UINT menuBarId) {
+    const RawDataTemplate* data = FindRawData(menuBarId);
+    if (!data || data->wordCount < 2 || !m_qt->menuButtons.empty()) return FALSE;
+    const MenuTemplate* menuTemplate = FindMenuTemplate(data->words[0]);
+    const int count = data->words[1];
+    if (!menuTemplate || data->wordCount < 2 + count * kWordsPerMenuButton) return FALSE;
+    for (int i = 0; i < count; ++i) {
+        const WORD* button = data->words + 2 + i * kWordsPerMenuButton;
+        const int submenu = button[6];
+        if (submenu >= menuTemplate->popupCount) return FALSE;
+        const MenuPopupTemplate& popup = menuTemplate->popups[submenu];
+        const WCHAR* text = FindString(button[4]);
+        auto* menu = new QMenu;
+        m_qt->menus.push_back(menu);
+        for (int item = 0; item < popup.itemCount; ++item) {
+            const MenuItemTemplate& entry = popup.items[item];
+            if (!entry.text) {
+                menu->addSeparator();
+                continue;
+            }
+            const UINT id = entry.id;
+            QObject::connect(menu->addAction(WideText::ToQString(entry.text)), &QAction::triggered,
+                             m_qt->bar, [this, id] { SendCommand(id); });
+        }
+        AddMenuButton(WideText::ToQString(text ? text : popup.text), menu,
+                      (button[2] & TBSTATE_ENABLED) != 0);
+    }
+    Relayout();
+    return TRUE;
+}
+
+QToolButton* CCommandBar::AddMenuButton(const QString& text, QMenu* menu, bool enabled) {
+    auto* button = new QToolButton(m_qt->bar);
+    button->setText(text);
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setEnabled(enabled);
+    QObject::connect(button, &QToolButton::clicked, m_qt->bar,
+                     [this, button, menu] { ShowMenu(button, menu); });
+    button->show();
+    m_qt->menuButtons.push_back(button);
+    return button;
+}
+
+void CCommandBar::ShowMenu(QToolButton* button, QMenu* menu) {
+    // The bar is at the bottom: its menus open upwards, like the handheld's.
+    menu->setFont(m_qt->bar->font());
+    const QPoint above = button->mapToGlobal(QPoint(0, -menu->sizeHint().height()));
+    menu->popup(above);
+}
+
+BOOL CCommandBar::LoadToolBar(UINT toolbarId) {
+    const ToolbarTemplate* toolbar = FindToolbarTemplate(toolbarId);
+    HBITMAP bitmap = toolbar ? LoadBitmap(toolbarId) : nullptr;
+    if (!bitmap) return FALSE;
+    const QImage strip = TransparentKey(Data(bitmap)->image);
+    DeleteObject(bitmap);
+    for (int i = 0; i < toolbar->commandCount; ++i) {
+        const UINT id = toolbar->commands[i];
+        auto* button = new QToolButton(m_qt->bar);
+        button->setAutoRaise(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        QObject::connect(button, &QToolButton::clicked, m_qt->bar, [this, id] { SendCommand(id); });
+        button->show();
+        m_qt->toolButtons.push_back(
+            {button,
+             strip.copy(i * toolbar->imageWidth, 0, toolbar->imageWidth, toolbar->imageHeight)});
+    }
+    ApplyToolTips();
+    Relayout();
+    return TRUE;
+}
+
+void CCommandBar::SetSizes(CSize button, CSize image) {
+    m_buttonSize = button;
+    m_imageSize = image;
+    Relayout();
+}
+
+LRESULT CCommandBar::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != TB_SETTOOLTIPS || !lParam) return FALSE;
+    const auto* texts = reinterpret_cast<const WCHAR* const*>(lParam);
+    m_qt->toolTips.clear();
+    for (WPARAM i = 0; i < wParam; ++i)
+        m_qt->toolTips.push_back(WideText::ToQString(texts[i]));
+    ApplyToolTips();
+    return TRUE;
+}
+
+QWidget* CCommandBar::GetWidget() const {
+    return m_qt->bar;
+}
+
+std::vector<QToolButton*> CCommandBar::Buttons() const {
+    std::vector<QToolButton*> buttons = m_qt->menuButtons;
+    for (const QtParts::ToolButton& tool : m_qt->toolButtons)
+        buttons.push_back(tool.button);
+    return buttons;
+}
+
+void CCommandBar::SetScale(double scale) {
+    m_scale = scale;
+    Relayout();
+}
+
+void CCommandBar::SendCommand(UINT id) {
+    // Like a posted command: the menu has closed, the click has finished.
+    QMetaObject::invokeMethod(
+        m_qt->bar, [this, id] { m_owner.DispatchCommand(id); }, Qt::QueuedConnection);
+}
+
+void CCommandBar::ApplyToolTips() {
+    for (size_t i = 0; i < m_qt->toolButtons.size(); ++i)
+        m_qt->toolButtons[i].button->setToolTip(i < m_qt->toolTips.size() ? m_qt->toolTips[i]
+                                                                          : QString());
+}
+
+void CCommandBar::Relayout() {
+    if (!m_qt->bar) return;
+    const int barHeight = m_qt->bar->height();
+    int x = 0;
+    const QFontMetrics metrics(m_qt->bar->font());
+    for (QToolButton* button : m_qt->menuButtons) {
+        const int width =
+            metrics.horizontalAdvance(button->text()) + Scaled(kMenuTextPadding, m_scale);
+        button->setGeometry(x, 0, width, barHeight);
+        x += width;
+    }
+    if (!m_qt->menuButtons.empty()) x += Scaled(kToolbarGap, m_scale);
+
+    const double ratio = m_qt->bar->devicePixelRatioF();
+    const QSize icon(Scaled(m_imageSize.cx, m_scale), Scaled(m_imageSize.cy, m_scale));
+    const QSize device(Scaled(m_imageSize.cx, m_scale * ratio),
+                       Scaled(m_imageSize.cy, m_scale * ratio));
+    const int width = Scaled(m_buttonSize.cx, m_scale);
+    const int height = Scaled(m_buttonSize.cy, m_scale);
+    for (const QtParts::ToolButton& tool : m_qt->toolButtons) {
+        // The picture sits at the top left of its image slot, unscaled within it.
+        QImage slot(int(m_imageSize.cx), int(m_imageSize.cy), QImage::Format_ARGB32);
+        slot.fill(Qt::transparent);
+        {
+            QPainter painter(&slot);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.drawImage(0, 0, tool.image);
+        }
+        QPixmap pixmap =
+            QPixmap::fromImage(slot.scaled(device, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        pixmap.setDevicePixelRatio(ratio);
+        tool.button->setIcon(QIcon(pixmap));
+        tool.button->setIconSize(icon);
+        tool.button->setGeometry(x, (barHeight - height) / 2, width, height);
+        x += width;
+    }
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The bar under the game picture, as on the handheld: drop-down menu buttons made from a
+// menu-bar resource and its menu, then toolbar buttons made from a toolbar resource and its
+// bitmap. Every item sends its command id to the owner's message map, once the menu or click
+// that gave it has finished.
+#include "PlatformGeometry.h"
+#include "WindowMessages.h"
+#include <memory>
+#include <vector>
+
+class CWnd;
+class QMenu;
+class QString;
+class QToolButton;
+class QWidget;
+
+class CCommandBar {
+  public:
+    CCommandBar(CWnd& owner, QWidget* window);
+    ~CCommandBar();
+    CCommandBar(const CCommandBar&) = delete;
+    CCommandBar& operator=(const CCommandBar&) = delete;
+
+    // Menu-bar data (RCDATA) of that id: one drop-down button per entry, with its popup of
+    // the menu the data names. FALSE when a resource is missing or malformed.
+    BOOL InsertMenuBar(UINT menuBarId);
+    // One button per command of the toolbar resource, with the images of the bitmap of the
+    // same id. FALSE when a resource is missing.
+    BOOL LoadToolBar(UINT toolbarId);
+    void SetSizes(CSize button, CSize image);
+    // TB_SETTOOLTIPS: wParam texts at lParam (const WCHAR* const*) for the toolbar buttons.
+    LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+
+    QWidget* GetWidget() const;
+    // For tests: the drop-down buttons and toolbar buttons, left to right.
+    std::vector<QToolButton*> Buttons() const;
+
+    // Layer internals: the window's scale changed.
+    void SetScale(double scale);
+
+  private:
+    QToolButton* AddMenuButton(const QString& text, QMenu* menu, bool enabled);
+    void ShowMenu(QToolButton* button, QMenu* menu);
+    void SendCommand(UINT id);
+    void ApplyToolTips();
+    void Relayout();
+
+    struct QtParts; // the bar's widget, its buttons, menus, images and tooltips
+    CWnd& m_owner;
+    std::unique_ptr<QtParts> m_qt;
+    CSize m_buttonSize{23, 22};
+    CSize m_imageSize{16, 16};
+    double m_scale = 1;
+};

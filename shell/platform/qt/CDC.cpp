@@ -1,0 +1,328 @@
+#include "CDC.h"
+#include "CBitmap.h"
+#include "ColorConversion.h"
+#include "GdiObjectData.h"
+#include "ResourceTable.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// Every DC alive, so that deleting an object or reading an image can reach them all.
+std::vector<CDC*>& LiveDCs() {
+    static std::vector<CDC*> dcs;
+    return dcs;
+}
+
+// What a fresh memory DC holds before a bitmap of the caller's is selected.
+HBITMAP StockBitmap() {
+    static BitmapData bitmap = [] {
+        BitmapData b;
+        b.image = QImage(1, 1, QImage::Format_RGB32);
+        b.image.fill(Qt::black);
+        b.bitsPerPixel = 1;
+        return b;
+    }();
+    return &bitmap;
+}
+
+HFONT StockFont() {
+    return static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
+}
+HPEN StockPen() {
+    return static_cast<HPEN>(GetStockObject(BLACK_PEN));
+}
+
+bool CompositionFor(DWORD rop, QPainter::CompositionMode* mode) {
+    switch (rop) {
+    case SRCCOPY:
+        *mode = QPainter::CompositionMode_Source;
+        return true;
+    case SRCAND:
+        *mode = QPainter::RasterOp_SourceAndDestination;
+        return true;
+    case SRCPAINT:
+        *mode = QPainter::RasterOp_SourceOrDestination;
+        return true;
+    default:
+        return false;
+    }
+}
+
+QRect ToQRect(const RECT& r) {
+    return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
+
+int TextFlags(UINT format) {
+    int flags = (format & DT_RIGHT)    ? Qt::AlignRight
+                : (format & DT_CENTER) ? Qt::AlignHCenter
+                                       : Qt::AlignLeft;
+    if (!(format & DT_SINGLELINE)) return flags | Qt::AlignTop;
+    return flags | Qt::TextSingleLine | ((format & DT_VCENTER) ? Qt::AlignVCenter : Qt::AlignTop);
+}
+
+} // namespace
+
+CDC::CDC() : m_previousWrapper(std::make_unique<CBitmap>()) {
+    ResetState();
+    LiveDCs().push_back(this);
+}
+
+CDC::~CDC() {
+    EndPainting();
+    auto& dcs = LiveDCs();
+    dcs.erase(std::remove(dcs.begin(), dcs.end(), this), dcs.end());
+    m_previousWrapper->Detach();
+}
+
+void CDC::ResetState() {
+    m_bitmap = nullptr;
+    m_font = StockFont();
+    m_pen = StockPen();
+    m_textColor = RGB(0, 0, 0);
+    m_bkColor = RGB(255, 255, 255);
+    m_bkMode = OPAQUE;
+    m_position = CPoint();
+    m_selectedWrapper = nullptr;
+    m_previousWrapper->Detach();
+}
+
+void CDC::AttachSurface(QImage* target) {
+    m_isMemoryDC = false;
+    m_bitmap = nullptr;
+    m_selectedWrapper = nullptr;
+    SetTarget(target);
+}
+
+void CDC::SetTarget(QImage* target) {
+    if (target == m_target) return;
+    EndPainting();
+    m_target = target;
+}
+
+QPainter* CDC::Painter() {
+    if (!m_target || m_target->isNull()) return nullptr;
+    if (!m_painter) {
+        FinishDrawingInto(m_target); // one painter per image at a time
+        m_painter = std::make_unique<QPainter>(m_target);
+        m_painter->setRenderHint(QPainter::Antialiasing, false);
+        m_painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    }
+    return m_painter.get();
+}
+
+void CDC::EndPainting() {
+    m_painter.reset();
+}
+
+void CDC::FinishDrawingInto(const QImage* image) {
+    for (CDC* dc : LiveDCs())
+        if (dc->m_target == image) dc->EndPainting();
+}
+
+void CDC::ForgetObjectEverywhere(HGDIOBJ object) {
+    for (CDC* dc : LiveDCs()) {
+        if (dc->m_bitmap == object) dc->SelectObject(StockBitmap());
+        if (dc->m_previousWrapper->GetSafeHandle() == object) dc->m_previousWrapper->Detach();
+        if (dc->m_font == object) dc->m_font = StockFont();
+        if (dc->m_pen == object) dc->m_pen = StockPen();
+    }
+}
+
+void CDC::ForgetBitmapWrapper(const CBitmap* wrapper) {
+    for (CDC* dc : LiveDCs())
+        if (dc->m_selectedWrapper == wrapper) dc->m_selectedWrapper = nullptr;
+}
+
+BOOL CDC::CreateCompatibleDC(CDC*) {
+    if (m_isMemoryDC || m_target) return FALSE;
+    m_isMemoryDC = true;
+    SelectObject(StockBitmap());
+    return TRUE;
+}
+
+BOOL CDC::DeleteDC() {
+    const bool had = m_isMemoryDC || m_target;
+    SetTarget(nullptr);
+    m_isMemoryDC = false;
+    ResetState();
+    return had ? TRUE : FALSE;
+}
+
+HGDIOBJ CDC::SelectObject(HGDIOBJ object) {
+    if (auto* bitmap = dynamic_cast<HBITMAP>(object)) return SelectObject(bitmap);
+    if (auto* font = dynamic_cast<HFONT>(object)) return SelectObject(font);
+    if (auto* pen = dynamic_cast<HPEN>(object)) return SelectObject(pen);
+    return nullptr;
+}
+
+HBITMAP CDC::SelectObject(HBITMAP bitmap) {
+    if (!m_isMemoryDC || !bitmap) return nullptr;
+    HBITMAP previous = m_bitmap;
+    m_bitmap = bitmap;
+    m_selectedWrapper = nullptr;
+    SetTarget(&Data(bitmap)->image);
+    return previous;
+}
+
+HFONT CDC::SelectObject(HFONT font) {
+    if (!font) return nullptr;
+    return std::exchange(m_font, font);
+}
+
+HPEN CDC::SelectObject(HPEN pen) {
+    if (!pen) return nullptr;
+    return std::exchange(m_pen, pen);
+}
+
+CBitmap* CDC::SelectObject(CBitmap* bitmap) {
+    if (!bitmap) return nullptr;
+    CBitmap* previousWrapper = m_selectedWrapper;
+    HBITMAP previous = SelectObject(bitmap->GetSafeHandle());
+    if (!previous) return nullptr;
+    if (bitmap != m_previousWrapper.get()) m_selectedWrapper = bitmap;
+    if (previousWrapper && previousWrapper->GetSafeHandle() == previous) return previousWrapper;
+    // The previous bitmap was selected by handle: hand back a stand-in that does not own it.
+    m_previousWrapper->Detach();
+    m_previousWrapper->Attach(previous);
+    return m_previousWrapper.get();
+}
+
+BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* src, int srcX, int srcY, DWORD rop) {
+    return Blit(QRect(x, y, width, height), src, QRect(srcX, srcY, width, height), rop);
+}
+
+BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* src, int srcX, int srcY,
+                     int srcWidth, int srcHeight, DWORD rop) {
+    return Blit(QRect(x, y, width, height), src, QRect(srcX, srcY, srcWidth, srcHeight), rop);
+}
+
+BOOL CDC::Blit(const QRect& to, CDC* src, const QRect& from, DWORD rop) {
+    QPainter::CompositionMode mode;
+    if (!src || !src->m_target || !CompositionFor(rop, &mode) || to.width() < 0 ||
+        to.height() < 0 || from.width() < 0 || from.height() < 0)
+        return FALSE;
+    if (to.isEmpty() || from.isEmpty()) return TRUE;
+    QImage ownCopy;
+    const QImage* source = src->m_target;
+    QRect sourceRect = from;
+    if (source == m_target) { // overlapping copy within one image: read before writing
+        ownCopy = source->copy(from);
+        source = &ownCopy;
+        sourceRect = ownCopy.rect();
+    } else {
+        FinishDrawingInto(source);
+    }
+    QPainter* painter = Painter();
+    if (!painter) return FALSE;
+    painter->setCompositionMode(mode);
+    painter->drawImage(to, *source, sourceRect);
+    return TRUE;
+}
+
+BOOL CDC::TransparentImage(int x, int y, int width, int height, CDC* src, int srcX, int srcY,
+                           int srcWidth, int srcHeight, COLORREF transparentKey) {
+    if (!src || !src->m_target || width <= 0 || height <= 0 || srcWidth <= 0 || srcHeight <= 0)
+        return FALSE;
+    FinishDrawingInto(src->m_target);
+    QImage part =
+        src->m_target->copy(srcX, srcY, srcWidth, srcHeight).convertToFormat(QImage::Format_ARGB32);
+    const QRgb key =
+        qRgb(GetRValue(transparentKey), GetGValue(transparentKey), GetBValue(transparentKey));
+    part.setAlphaChannel(part.createMaskFromColor(key, Qt::MaskOutColor));
+    QPainter* painter = Painter();
+    if (!painter) return FALSE;
+    painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter->drawImage(QRect(x, y, width, height), part);
+    return TRUE;
+}
+
+int CDC::DrawText(const WCHAR* text, int count, RECT* rect, UINT format) {
+    if (!text || !rect) return 0;
+    size_t length = 0;
+    while ((count < 0 || length < size_t(count)) && text[length] != u'\0')
+        ++length;
+    QString string = QString::fromUtf16(text, qsizetype(length));
+    string.remove(QLatin1Char('\r'));
+    const QRect box = ToQRect(*rect);
+    const int flags = TextFlags(format);
+    const QFontMetrics metrics(Data(m_font)->font);
+    const QRect bounds = metrics.boundingRect(box, flags, string);
+    QPainter* painter = Painter();
+    if (!painter || box.isEmpty()) return bounds.height();
+    painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter->setClipRect(box);
+    if (m_bkMode == OPAQUE) painter->fillRect(bounds, ToQColor(m_bkColor));
+    painter->setFont(Data(m_font)->font);
+    painter->setPen(ToQColor(m_textColor));
+    painter->drawText(box, flags, string);
+    painter->setClipping(false);
+    return bounds.height();
+}
+
+void CDC::FillSolidRect(const RECT& rect, COLORREF color) {
+    if (QPainter* painter = Painter()) {
+        painter->setCompositionMode(QPainter::CompositionMode_Source);
+        painter->fillRect(ToQRect(rect), ToQColor(color));
+    }
+}
+
+CPoint CDC::MoveTo(int x, int y) {
+    return std::exchange(m_position, CPoint(x, y));
+}
+
+BOOL CDC::LineTo(int x, int y) {
+    const CPoint from = std::exchange(m_position, CPoint(x, y));
+    QPainter* painter = Painter();
+    if (!painter) return m_target ? FALSE : TRUE;
+    if (from == m_position) return TRUE;
+    QPen pen(ToQColor(m_pen->color));
+    pen.setWidth(m_pen->width);
+    pen.setCapStyle(Qt::FlatCap); // leaves the end point out
+    painter->setCompositionMode(QPainter::CompositionMode_Source);
+    painter->setPen(pen);
+    painter->drawLine(QPoint(from.x, from.y), QPoint(x, y));
+    return TRUE;
+}
+
+int CDC::SetBkMode(int mode) {
+    if (mode != TRANSPARENT && mode != OPAQUE) return 0;
+    return std::exchange(m_bkMode, mode);
+}
+int CDC::GetBkMode() const {
+    return m_bkMode;
+}
+COLORREF CDC::SetBkColor(COLORREF color) {
+    return std::exchange(m_bkColor, color & 0xFFFFFFu);
+}
+COLORREF CDC::GetBkColor() const {
+    return m_bkColor;
+}
+COLORREF CDC::SetTextColor(COLORREF color) {
+    return std::exchange(m_textColor, color & 0xFFFFFFu);
+}
+COLORREF CDC::GetTextColor() const {
+    return m_textColor;
+}
+HFONT CDC::GetCurrentFont() const {
+    return m_font;
+}
+HPEN CDC::GetCurrentPen() const {
+    return m_pen;
+}
+HBITMAP CDC::GetCurrentBitmap() const {
+    return m_bitmap;
+}
+
+int CDC::GetDeviceCaps(int index) const {
+    switch (index) {
+    case HORZRES:
+        return GetDeviceProfile().screenWidth;
+    case VERTRES:
+        return GetDeviceProfile().screenHeight;
+    default:
+        return 0;
+    }
+}

@@ -1,0 +1,87 @@
+#pragma once
+// A device context: drawing state (font, pen, colours, position) and a target image.
+// A DC either draws into an image it does not own (AttachSurface, used by the paint DC) or is a
+// memory DC whose target is the bitmap selected into it. A DC without a target keeps its state
+// and draws nothing.
+#include "Gdi.h"
+#include "PlatformGeometry.h"
+#include <memory>
+
+class QImage;
+class QPainter;
+class QRect;
+class CBitmap;
+
+class CDC {
+  public:
+    CDC();
+    virtual ~CDC();
+    CDC(const CDC&) = delete;
+    CDC& operator=(const CDC&) = delete;
+
+    // Draw into target (not owned) until detached with nullptr. Detaching ends any drawing in
+    // progress, so the image can be read afterwards.
+    void AttachSurface(QImage* target);
+
+    BOOL CreateCompatibleDC(CDC* other); // other may be nullptr (the screen)
+    BOOL DeleteDC();
+
+    // Each returns the previously selected object of the same kind (nullptr on failure).
+    HGDIOBJ SelectObject(HGDIOBJ object);
+    HBITMAP SelectObject(HBITMAP bitmap); // only into a memory DC
+    HFONT SelectObject(HFONT font);
+    HPEN SelectObject(HPEN pen);
+    CBitmap* SelectObject(CBitmap* bitmap);
+
+    BOOL BitBlt(int x, int y, int width, int height, CDC* src, int srcX, int srcY, DWORD rop);
+    // Nearest-neighbour scaling; SRCCOPY, SRCAND and SRCPAINT are exact bitwise operations.
+    BOOL StretchBlt(int x, int y, int width, int height, CDC* src, int srcX, int srcY, int srcWidth,
+                    int srcHeight, DWORD rop);
+    // Pixels of the key colour are left out entirely.
+    BOOL TransparentImage(int x, int y, int width, int height, CDC* src, int srcX, int srcY,
+                          int srcWidth, int srcHeight, COLORREF transparentKey);
+    // count -1: text is terminated; otherwise at most count characters, up to a terminator.
+    // Vertical centring applies only with DT_SINGLELINE; the text is clipped to the rectangle.
+    // Returns the height of the text drawn.
+    int DrawText(const WCHAR* text, int count, RECT* rect, UINT format);
+    void FillSolidRect(const RECT& rect, COLORREF color);
+    CPoint MoveTo(int x, int y);
+    BOOL LineTo(int x, int y); // the end point is not drawn
+
+    int SetBkMode(int mode);
+    int GetBkMode() const;
+    COLORREF SetBkColor(COLORREF color);
+    COLORREF GetBkColor() const;
+    COLORREF SetTextColor(COLORREF color);
+    COLORREF GetTextColor() const;
+    HFONT GetCurrentFont() const;
+    HPEN GetCurrentPen() const;
+    HBITMAP GetCurrentBitmap() const; // memory DCs only
+    int GetDeviceCaps(int index) const;
+
+    // Layer internals: objects being deleted leave every DC; an image about to be read is
+    // released by any DC still drawing into it.
+    static void ForgetObjectEverywhere(HGDIOBJ object);
+    static void ForgetBitmapWrapper(const CBitmap* wrapper);
+    static void FinishDrawingInto(const QImage* image);
+
+  private:
+    QPainter* Painter();
+    void EndPainting();
+    void SetTarget(QImage* target);
+    void ResetState();
+    BOOL Blit(const QRect& to, CDC* src, const QRect& from, DWORD rop);
+
+    QImage* m_target = nullptr;
+    std::unique_ptr<QPainter> m_painter;
+    bool m_isMemoryDC = false;
+    HBITMAP m_bitmap = nullptr;
+    HFONT m_font = nullptr;
+    HPEN m_pen = nullptr;
+    COLORREF m_textColor = 0;
+    COLORREF m_bkColor = 0;
+    int m_bkMode = 0;
+    CPoint m_position;
+    CBitmap* m_selectedWrapper = nullptr;       // the CBitmap last selected, if still selected
+    std::unique_ptr<CBitmap> m_previousWrapper; // stands in for a bitmap selected by handle
+};

@@ -1,0 +1,219 @@
+#include "CWnd.h"
+
+#include "CWinApp.h"
+#include "ControlAdapter.h"
+#include "Gdi.h"
+#include "GdiObjectData.h"
+#include "WideText.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <map>
+
+namespace {
+
+constexpr UINT kMinimumTimerPeriodMs = 10;
+
+QRect ScreenArea(const QWidget* near) {
+    const QScreen* screen =
+        near && near->screen() ? near->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 640, 480);
+}
+
+} // namespace
+
+struct CWnd::QtParts {
+    QPointer<QWidget> widget;
+    QImage surface;
+    std::map<UINT, std::unique_ptr<QTimer>> timers;
+};
+
+CWnd::CWnd() : m_qt(std::make_unique<QtParts>()) {}
+
+CWnd::~CWnd() = default;
+
+QWidget* CWnd::GetWidget() const {
+    return m_qt->widget;
+}
+
+QImage& CWnd::PaintSurface() {
+    return m_qt->surface;
+}
+
+CWnd* CWnd::GetDlgItem(UINT) const {
+    return nullptr;
+}
+
+void CWnd::SetWindowText(const WCHAR* text) {
+    ControlAdapter::SetText(m_qt->widget, WideText::ToQString(text));
+}
+
+int CWnd::GetWindowText(WCHAR* buffer, int maxCount) const {
+    return WideText::CopyTo(ControlAdapter::Text(m_qt->widget), buffer, maxCount);
+}
+
+int CWnd::GetWindowTextLength() const {
+    return int(ControlAdapter::Text(m_qt->widget).size());
+}
+
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_SETICON)
+        return reinterpret_cast<LRESULT>(
+            SetIcon(reinterpret_cast<HICON>(lParam), wParam == ICON_BIG));
+    return ControlAdapter::Send(m_qt->widget, message, wParam, lParam);
+}
+
+void CWnd::Invalidate(BOOL) {
+    m_paintPending = true;
+    if (m_qt->widget) m_qt->widget->update();
+}
+
+bool CWnd::TakePaintRequest() {
+    const bool pending = m_paintPending;
+    m_paintPending = false;
+    return pending;
+}
+
+UINT CWnd::SetTimer(UINT id, UINT elapseMs) {
+    if (!m_qt->widget) return 0;
+    std::unique_ptr<QTimer>& timer = m_qt->timers[id];
+    if (!timer) {
+        timer = std::make_unique<QTimer>();
+        QObject::connect(timer.get(), &QTimer::timeout, [this, id] { DispatchTimer(id); });
+    }
+    timer->start(int(std::max(elapseMs, kMinimumTimerPeriodMs)));
+    return id;
+}
+
+BOOL CWnd::KillTimer(UINT id) {
+    return m_qt->timers.erase(id) ? TRUE : FALSE;
+}
+
+void CWnd::CenterWindow(CWnd* alternateOwner) {
+    if (!m_qt->widget) return;
+    const QWidget* owner = nullptr;
+    if (alternateOwner)
+        owner = alternateOwner->GetWidget();
+    else if (m_parent)
+        owner = m_parent->GetWidget();
+    else if (const CWinApp* app = AfxGetApp(); app && app->m_pMainWnd && app->m_pMainWnd != this)
+        owner = app->m_pMainWnd->GetWidget();
+    const QRect area = owner ? owner->frameGeometry() : ScreenArea(m_qt->widget);
+    QRect frame = m_qt->widget->frameGeometry();
+    frame.moveCenter(area.center());
+    // Keep the whole window, caption included, on the screen.
+    const QRect screen = ScreenArea(m_qt->widget);
+    frame.moveLeft(
+        std::max(screen.left(), std::min(frame.left(), screen.right() - frame.width() + 1)));
+    frame.moveTop(
+        std::max(screen.top(), std::min(frame.top(), screen.bottom() - frame.height() + 1)));
+    m_qt->widget->move(frame.topLeft());
+}
+
+CWnd* CWnd::GetDesktopWindow() {
+    static CWnd desktop;
+    return &desktop;
+}
+
+HICON CWnd::SetIcon(HICON icon, BOOL bigIcon) {
+    HICON& slot = m_icons[bigIcon ? 1 : 0];
+    HICON previous = slot;
+    slot = icon;
+    ApplyIcons();
+    return previous;
+}
+
+void CWnd::ApplyIcons() {
+    if (!m_qt->widget) return;
+    // Qt keeps one icon with every size; the big one gives it, else the small one.
+    const HICON icon = m_icons[1] ? m_icons[1] : m_icons[0];
+    m_qt->widget->setWindowIcon(icon ? Data(icon)->icon : QIcon());
+}
+
+int CWnd::MessageBox(const WCHAR* text, const WCHAR* caption, UINT type) {
+    return MessageBoxRunner::Run(m_qt->widget, text, caption ? caption : u"Error", type);
+}
+
+void CWnd::SetFocus() {
+    if (m_qt->widget) m_qt->widget->setFocus(Qt::OtherFocusReason);
+}
+
+void CWnd::GetClientRect(RECT* rect) const {
+    if (rect) *rect = RECT{0, 0, m_qt->surface.width(), m_qt->surface.height()};
+}
+
+HBRUSH CWnd::OnCtlColor(CDC*, CWnd*, UINT) {
+    return static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+}
+
+void CWnd::OnLButtonDown(UINT, CPoint) {}
+
+void CWnd::OnTimer(UINT) {}
+
+bool CWnd::Dispatch(MessageKind kind, UINT id, MessageArgs& args) {
+    const MessageMapEntry* entry = FindMessageEntry(GetMessageMap(), kind, id);
+    if (!entry) return false;
+    entry->thunk(this, args);
+    return true;
+}
+
+void CWnd::DispatchPaint() {
+    MessageArgs args;
+    Dispatch(MessageKind::Paint, 0, args);
+}
+
+HBRUSH CWnd::DispatchCtlColor(CDC* dc, CWnd* control, UINT ctlColor) {
+    MessageArgs args;
+    args.dc = dc;
+    args.control = control;
+    args.ctlColor = ctlColor;
+    if (!Dispatch(MessageKind::CtlColor, 0, args)) return OnCtlColor(dc, control, ctlColor);
+    return args.brush;
+}
+
+void CWnd::DispatchLButtonDown(UINT flags, CPoint point) {
+    MessageArgs args;
+    args.flags = flags;
+    args.point = point;
+    if (!Dispatch(MessageKind::LButtonDown, 0, args)) OnLButtonDown(flags, point);
+}
+
+void CWnd::DispatchTimer(UINT id) {
+    MessageArgs args;
+    args.timerId = id;
+    if (!Dispatch(MessageKind::Timer, 0, args)) OnTimer(id);
+}
+
+bool CWnd::DispatchCommand(UINT id) {
+    MessageArgs args;
+    return Dispatch(MessageKind::Command, id, args);
+}
+
+void CWnd::DispatchEditFocus(UINT controlId, bool gained) {
+    MessageArgs args;
+    Dispatch(gained ? MessageKind::EditSetFocus : MessageKind::EditKillFocus, controlId, args);
+}
+
+void CWnd::AttachControl(QWidget* widget, UINT id, CWnd* parent) {
+    m_qt->widget = widget;
+    m_id = id;
+    m_parent = parent;
+}
+
+void CWnd::AttachWindow(QWidget* widget, const QSize& surfaceSize, const QColor& background) {
+    m_qt->widget = widget;
+    if (!widget) {
+        m_qt->timers.clear();
+        m_qt->surface = QImage();
+        m_paintPending = false;
+        return;
+    }
+    m_qt->surface = QImage(surfaceSize, QImage::Format_RGB32);
+    m_qt->surface.fill(background);
+    m_paintPending = true; // the first showing paints
+    ApplyIcons();
+}

@@ -1,0 +1,89 @@
+#pragma once
+// A window: a dialog, or one of the controls its template made. The dialog's events reach
+// its message map; a control's CWnd gives access to the control by the standard messages.
+// Message boxes and the input panel come with it, as every window's code calls them.
+#include "AfxMessageBox.h"
+#include "CCmdTarget.h"
+#include "GdiObjects.h"
+#include "PlatformInputPanel.h"
+#include "WindowMessages.h"
+#include <memory>
+
+class QColor;
+class QImage;
+class QSize;
+class QWidget;
+
+class CWnd : public CCmdTarget {
+  public:
+    CWnd();
+    ~CWnd() override;
+
+    virtual CWnd* GetDlgItem(UINT id) const; // nullptr: no such control (or no window yet)
+    UINT GetDlgCtrlID() const { return m_id; }
+
+    void SetWindowText(const WCHAR* text);
+    // Copies at most maxCount - 1 characters and a terminator; returns the characters copied.
+    int GetWindowText(WCHAR* buffer, int maxCount) const;
+    int GetWindowTextLength() const;
+
+    // WM_SETICON on any window; the combo, list, edit and button messages on controls.
+    LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+
+    // Asks for one paint of the whole client area after the current handler has returned;
+    // requests made before that paint coalesce. The background is never erased.
+    void Invalidate(BOOL bErase = TRUE);
+
+    // Starts timer id with the period (at least 10 ms); setting it again restarts its period.
+    // Returns id, or 0 when the window does not exist yet.
+    UINT SetTimer(UINT id, UINT elapseMs);
+    BOOL KillTimer(UINT id);
+
+    // Centres the window over alternateOwner (nullptr: over its parent or the application's
+    // main window, else the screen; GetDesktopWindow(): the screen).
+    void CenterWindow(CWnd* alternateOwner = nullptr);
+    static CWnd* GetDesktopWindow();
+
+    HICON SetIcon(HICON icon, BOOL bigIcon); // returns the icon that slot held before
+
+    // A message box owned by this window: MB_OK answers IDOK, MB_YESNO answers IDYES or IDNO.
+    int MessageBox(const WCHAR* text, const WCHAR* caption = nullptr, UINT type = MB_OK);
+
+    void SetFocus();
+    void GetClientRect(RECT* rect) const; // logical pixels, origin at the top left
+    QWidget* GetWidget() const;
+
+    // The client area in logical pixels, drawn into by the paint handler (CPaintDC).
+    QImage& PaintSurface();
+
+    // Default handling of events that a handler passes on.
+    HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnTimer(UINT nIDEvent);
+
+    // Layer internals: events from the Qt side, routed through the message map.
+    void DispatchPaint();
+    HBRUSH DispatchCtlColor(CDC* dc, CWnd* control, UINT ctlColor);
+    void DispatchLButtonDown(UINT flags, CPoint point);
+    void DispatchTimer(UINT id);
+    // Returns whether the map bound the command.
+    bool DispatchCommand(UINT id);
+    void DispatchEditFocus(UINT controlId, bool gained);
+    void AttachControl(QWidget* widget, UINT id, CWnd* parent);
+
+  protected:
+    // The window now exists as widget (nullptr: it is gone, and its timers with it).
+    void AttachWindow(QWidget* widget, const QSize& surfaceSize, const QColor& background);
+    bool TakePaintRequest();
+
+  private:
+    bool Dispatch(MessageKind kind, UINT id, MessageArgs& args);
+    void ApplyIcons();
+
+    struct QtParts; // the widget, the paint surface and the timers
+    std::unique_ptr<QtParts> m_qt;
+    UINT m_id = 0;
+    CWnd* m_parent = nullptr;
+    bool m_paintPending = false;
+    HICON m_icons[2] = {nullptr, nullptr}; // small, big
+};
