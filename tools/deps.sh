@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Fivora needs to build, play and test, when they are missing.
-# Usage: tools/deps.sh [game|test]
+# Usage: tools/deps.sh [game|test|measure]
 set -euo pipefail
 need=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev libgtest-dev libbenchmark-dev
       fonts-dejavu-core fonts-dejavu-extra)
-[ "${1:-game}" = test ] && need+=(xvfb xauth)
+case "${1:-game}" in
+    test) need+=(xvfb xauth clang-format) ;;
+    measure) need+=(xvfb xauth xdotool imagemagick time procps) ;;
+esac
 missing=()
 for p in "${need[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -8,6 +8,7 @@
 # Usage: tools/measure-startup.sh [runs]   (FIVORA_BUILD_DIR chooses the build, default build-release)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+[ "${1:-}" = --inside ] || bash tools/deps.sh measure
 
 if [ "${1:-}" = --inside ]; then
     shift

@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         FrameCase{"LoadOwnLoadButton", IDD_LOAD_GAME, Ending::OkButton, IDOK},
         FrameCase{"LoadClose", IDD_LOAD_GAME, Ending::CloseButton, IDCANCEL},
         FrameCase{"GameCloseSendsOk", IDD_GAME, Ending::CloseButton, IDOK}),
-    [](const testing::TestParamInfo<FrameCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<FrameCase>& tested) { return std::string(tested.param.name); });
 
 TEST(DialogFrame, OnlyTemplatesWithoutOkAndCancelGetTheFrameRow) {
     struct Case {

@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BoxCase{"No", MB_YESNO, Answer::No, IDNO, {"No", "Yes"}},
                     BoxCase{"YesNoEscaped", MB_YESNO, Answer::Escape, IDNO, {"No", "Yes"}},
                     BoxCase{"YesNoClosed", MB_YESNO, Answer::Close, IDNO, {"No", "Yes"}}),
-    [](const testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<BoxCase>& tested) { return std::string(tested.param.name); });
 
 // The string-table box: text by id, caption = the program file's name without its extension.
 struct TitleCase {

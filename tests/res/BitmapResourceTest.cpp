@@ -48,7 +48,7 @@ TEST_P(BitmapFile, IsAnUncompressedBottomUpBmpOfItsSizeAndDepth) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllIds, BitmapFile, testing::ValuesIn(kBitmaps),
-                         [](const auto& info) { return std::to_string(info.param.id); });
+                         [](const auto& tested) { return std::to_string(tested.param.id); });
 
 TEST(BitmapTable, HoldsExactlyTheGamesBitmaps) {
     std::set<UINT> inTable, expected;
@@ -124,7 +124,7 @@ TEST_P(MaskedPicture, MaskIsPureBlackAndWhiteAndPictureIsBlackOutsideIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllPairs, MaskedPicture, testing::ValuesIn(kMasked),
-                         [](const auto& info) { return std::to_string(info.param.image); });
+                         [](const auto& tested) { return std::to_string(tested.param.image); });
 
 // A stone drawn into its cell must be a round disc centred on the grid line's pixel, or the
 // stones look off their intersections.

@@ -121,7 +121,7 @@ TEST_P(DialogTemplateCase, HoldsItsFrameControlsAndInitData) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllIds, DialogTemplateCase, testing::ValuesIn(kDialogs),
-                         [](const auto& info) { return std::to_string(info.param.id); });
+                         [](const auto& tested) { return std::to_string(tested.param.id); });
 
 TEST(DialogTemplates, TableHoldsExactlyTheGamesDialogs) {
     std::set<UINT> ids;

@@ -68,7 +68,7 @@ TEST_P(WaveFile, IsShortMonoPcmWithAudibleSoundThenSilentTail) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllIds, WaveFile, testing::Values(143u, 144u, 145u, 146u),
-                         [](const auto& info) { return std::to_string(info.param); });
+                         [](const auto& tested) { return std::to_string(tested.param); });
 
 TEST(WaveFiles, AreFourDistinctSounds) {
     std::set<QByteArray> distinct;

@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Data that does not fit is not copied: the default stands.
         OddValueCase{"TooLong", u"ComputerLevel", REG_BINARY, {2, 0, 0, 0, 0}, {1, 0, 1}},
         OddValueCase{"Empty", u"Sound", REG_BINARY, {}, {1, 0, 1}}),
-    [](const ::testing::TestParamInfo<OddValueCase>& info) { return info.param.what; });
+    [](const ::testing::TestParamInfo<OddValueCase>& tested) { return tested.param.what; });
 
 TEST_F(RegistryTest, SaveWritesAllThreeIntoAnExistingKey) {
     StoreAll(1, 0, 1);
