@@ -1,0 +1,240 @@
+#include "BrainSession.h"
+
+#include "TextScanner.h"
+
+#include <string>
+
+namespace {
+
+const char kMalformedPoint[] = "malformed point, expected x,y";
+
+void Reply(std::string* replies, std::string_view text) {
+    replies->append(text);
+    replies->push_back('\n');
+}
+
+void ReplyError(std::string* replies, std::string_view reason) {
+    replies->append("ERROR ");
+    Reply(replies, reason);
+}
+
+// Reads "x,y" on the board; the reason when it cannot, else nullptr.
+const char* ReadPoint(CTextScanner* scanner, int* x, int* y) {
+    int64_t wideX = 0;
+    int64_t wideY = 0;
+    if (!scanner->ReadInteger(&wideX) || !scanner->Expect(',') || !scanner->ReadInteger(&wideY))
+        return kMalformedPoint;
+    if (wideX < 0 || wideX >= BOARD_SIZE || wideY < 0 || wideY >= BOARD_SIZE)
+        return "point off the 15 x 15 board";
+    *x = int(wideX);
+    *y = int(wideY);
+    return nullptr;
+}
+
+// The whole argument text as one point.
+const char* ReadOnlyPoint(std::string_view args, int* x, int* y) {
+    CTextScanner scanner(args);
+    const char* error = ReadPoint(&scanner, x, y);
+    if (error == nullptr && !scanner.AtEnd()) error = kMalformedPoint;
+    return error;
+}
+
+} // namespace
+
+CBrainSession::CBrainSession(int level) {
+    m_Board.SetLevel(level);
+}
+
+bool CBrainSession::HandleLine(std::string_view line, bool cut, std::string* replies) {
+    CTextScanner scanner(line);
+    const std::string_view command = scanner.ReadWord();
+    if (command == "END" && !cut) return false;
+    if (m_eBlock != Block::NONE) {
+        HandleBlockLine(line, cut, replies);
+        return true;
+    }
+    if (cut) {
+        // INFO is never answered, not even when it is too long to keep.
+        if (command != "INFO") ReplyError(replies, "line longer than 65536 bytes");
+        return true;
+    }
+    if (command.empty()) return true;
+    static constexpr struct {
+        std::string_view name;
+        Handler handler;
+    } kCommands[] = {
+        {"START", &CBrainSession::Start},       {"RECTSTART", &CBrainSession::RectStart},
+        {"RESTART", &CBrainSession::Restart},   {"BEGIN", &CBrainSession::Begin},
+        {"TURN", &CBrainSession::Turn},         {"BOARD", &CBrainSession::BoardCommand},
+        {"TAKEBACK", &CBrainSession::TakeBack}, {"SWAP2BOARD", &CBrainSession::Swap2Board},
+        {"INFO", &CBrainSession::Info},         {"ABOUT", &CBrainSession::About},
+    };
+    for (const auto& entry : kCommands) {
+        if (entry.name != command) continue;
+        (this->*entry.handler)(scanner.Rest(), replies);
+        return true;
+    }
+    Reply(replies, "UNKNOWN command not known to this brain");
+    return true;
+}
+
+// Lines up to DONE belong to the block; it is answered once, at DONE.
+void CBrainSession::HandleBlockLine(std::string_view line, bool cut, std::string* replies) {
+    CTextScanner scanner(line);
+    const std::string_view text = scanner.Rest();
+    if (text.empty() && !cut) return;
+    if (text == "DONE" && !cut) {
+        const Block block = m_eBlock;
+        m_eBlock = Block::NONE;
+        if (block == Block::SWAP2)
+            Reply(replies, "UNKNOWN SWAP2BOARD openings are not implemented");
+        else
+            FinishBoard(replies);
+        return;
+    }
+    if (m_eBlock == Block::SWAP2 || !m_BlockError.empty()) return;
+    if (cut)
+        m_BlockError = "BOARD line longer than 65536 bytes";
+    else
+        AddBoardLine(text);
+}
+
+void CBrainSession::AddBoardLine(std::string_view line) {
+    CTextScanner scanner(line);
+    int x = 0;
+    int y = 0;
+    int64_t field = 0;
+    const char* error = ReadPoint(&scanner, &x, &y);
+    if (error == nullptr &&
+        (!scanner.Expect(',') || !scanner.ReadInteger(&field) || !scanner.AtEnd()))
+        error = "malformed BOARD line, expected x,y,field";
+    if (error == nullptr && (field < CPosition::OWN || field > CPosition::MARKER))
+        error = "BOARD field must be 1, 2 or 3";
+    if (error == nullptr && !m_Incoming.Put(x, y, CPosition::Field(field)))
+        error = "BOARD names a point twice";
+    if (error != nullptr) m_BlockError = error;
+}
+
+void CBrainSession::FinishBoard(std::string* replies) {
+    if (!Started(replies)) return;
+    if (!m_BlockError.empty()) {
+        ReplyError(replies, m_BlockError); // the position stays as it was
+        return;
+    }
+    m_Position = m_Incoming;
+    AnswerMove(replies);
+}
+
+bool CBrainSession::Started(std::string* replies) const {
+    if (!m_bStarted) ReplyError(replies, "no board yet, START 15 first");
+    return m_bStarted;
+}
+
+void CBrainSession::Start(std::string_view args, std::string* replies) {
+    m_bStarted = false;
+    m_Position.Clear();
+    CTextScanner scanner(args);
+    int64_t size = 0;
+    if (!scanner.ReadInteger(&size) || !scanner.AtEnd()) {
+        ReplyError(replies, "malformed START, expected START 15");
+        return;
+    }
+    if (size != BOARD_SIZE) {
+        ReplyError(replies, "unsupported board size, this brain plays on 15 x 15 only");
+        return;
+    }
+    m_bStarted = true;
+    Reply(replies, "OK");
+}
+
+void CBrainSession::RectStart(std::string_view, std::string* replies) {
+    m_bStarted = false;
+    m_Position.Clear();
+    ReplyError(replies, "rectangular boards are not supported, this brain plays on 15 x 15 only");
+}
+
+void CBrainSession::Restart(std::string_view, std::string* replies) {
+    if (!Started(replies)) return;
+    m_Position.Clear();
+    Reply(replies, "OK");
+}
+
+void CBrainSession::Begin(std::string_view, std::string* replies) {
+    if (!Started(replies)) return;
+    if (m_Position.OccupiedCount() != 0) {
+        ReplyError(replies, "BEGIN needs an empty board");
+        return;
+    }
+    AnswerMove(replies);
+}
+
+void CBrainSession::Turn(std::string_view args, std::string* replies) {
+    if (!Started(replies)) return;
+    int x = 0;
+    int y = 0;
+    const char* error = ReadOnlyPoint(args, &x, &y);
+    if (error == nullptr && !m_Position.Put(x, y, CPosition::OPPONENT)) error = "point is occupied";
+    if (error != nullptr) {
+        ReplyError(replies, error);
+        return;
+    }
+    AnswerMove(replies);
+}
+
+// Answered at DONE.
+void CBrainSession::BoardCommand(std::string_view, std::string*) {
+    m_eBlock = Block::BOARD;
+    m_Incoming.Clear();
+    m_BlockError.clear();
+}
+
+void CBrainSession::Swap2Board(std::string_view, std::string*) {
+    m_eBlock = Block::SWAP2;
+}
+
+void CBrainSession::TakeBack(std::string_view args, std::string* replies) {
+    if (!Started(replies)) return;
+    int x = 0;
+    int y = 0;
+    const char* error = ReadOnlyPoint(args, &x, &y);
+    if (error == nullptr && !m_Position.TakeBack(x, y)) error = "no stone on that point";
+    if (error != nullptr)
+        ReplyError(replies, error);
+    else
+        Reply(replies, "OK");
+}
+
+void CBrainSession::Info(std::string_view args, std::string*) {
+    CTextScanner scanner(args);
+    const std::string_view key = scanner.ReadWord();
+    m_Info.Set(key, scanner.Rest());
+}
+
+void CBrainSession::About(std::string_view, std::string* replies) {
+    Reply(replies, "name=\"Fivora\", version=\"" FIVORA_VERSION "\", author=\"Talvex\"");
+}
+
+void CBrainSession::AnswerMove(std::string* replies) {
+    WarnAboutRule(replies);
+    BoardPos move{BOARD_SIZE / 2, BOARD_SIZE / 2}; // the game opens at the centre too
+    if (m_Position.OccupiedCount() != 0) {
+        m_Position.CopyTo(&m_Board);
+        if (!m_Board.ChooseMove(&move, m_Position.OwnColour())) {
+            ReplyError(replies, "the board is full");
+            return;
+        }
+    }
+    m_Position.Put(move.x, move.y, CPosition::OWN);
+    Reply(replies, std::to_string(move.x) + "," + std::to_string(move.y));
+}
+
+// Said once per rule value, just before an answer, where the manager reads it.
+void CBrainSession::WarnAboutRule(std::string* replies) {
+    const int64_t rule = m_Info.GetRule();
+    if (m_Info.PlaysRule() || (m_bRuleWarned && m_nWarnedRule == rule)) return;
+    m_bRuleWarned = true;
+    m_nWarnedRule = rule;
+    Reply(replies, "MESSAGE Fivora plays five or more in a row only; it keeps to that instead of "
+                   "rule " +
+                       std::to_string(rule));
+}

@@ -1,0 +1,25 @@
+#pragma once
+// Splits what arrives on a file descriptor into lines. A line ends at LF, CR LF or a lone CR, and
+// the last line may end at the end of input. A line keeps at most MAX_LINE bytes: the rest up to
+// its end is read and dropped, and the line is marked as cut.
+#include <string>
+
+class CLineReader {
+  public:
+    static constexpr size_t MAX_LINE = 64 * 1024;
+
+    explicit CLineReader(int fd) : m_nFd(fd) {}
+
+    // The next line without its end; false once the input has ended (or cannot be read) and
+    // nothing is left.
+    bool ReadLine(std::string* line, bool* cut);
+
+  private:
+    bool Refill();
+
+    int m_nFd;
+    char m_Buffer[4096];
+    size_t m_nPos = 0;
+    size_t m_nEnd = 0;
+    bool m_bSkipLf = false; // the last line ended at a CR, so an LF right after it belongs to it
+};
