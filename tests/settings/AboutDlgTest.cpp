@@ -40,9 +40,9 @@ TEST_F(AboutDlgTest, ShowsHeaderLogoAndBlueTexts) {
     std::vector<Text> texts;
     QColor frameButtonText;
     const int result = RunModal(dlg, [&] {
-        QTest::qWait(50); // the first paint
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.GetWidget())); // shown, so it has painted
         shot = Screenshot(dlg);
-        for (UINT id : {1011u, 1012u, 1013u}) {
+        for (UINT id : {IDC_ABOUT_NAME, IDC_ABOUT_PLATFORM, IDC_ABOUT_VERSION}) {
             QLabel* label = Control<QLabel>(dlg, id);
             ASSERT_NE(label, nullptr) << id;
             texts.push_back({label->text(), label->geometry()});

@@ -36,7 +36,7 @@ TEST_F(GameWindowTest, RealTicksArriveWhileAQuestionIsOpenButNotDuringAResult) {
         int ticksDuringQuestion = 0;
         m_boxes.Answer(QMessageBox::No, [&] {
             const int before = dlg.GetElapsedSeconds();
-            QTest::qWait(120);
+            QTRY_VERIFY_WITH_TIMEOUT(dlg.GetElapsedSeconds() - before >= 3, 5000);
             ticksDuringQuestion = dlg.GetElapsedSeconds() - before;
         });
         dlg.DispatchCommand(ID_NEW_GAME);
