@@ -1,5 +1,6 @@
 // New Game, Back and Hint, from the menu (by command id) and from the toolbar's buttons.
 #include "GameDlgTestAccess.h"
+#include "GameResources.h"
 #include "GameWindowTest.h"
 #include "StoredSettings.h"
 #include "SurfaceProbe.h"
@@ -188,3 +189,27 @@ TEST_F(GameWindowTest, HintStaysUntilTheNextTapEvenOnATakenPoint) {
         EXPECT_EQ(HintPixels(Repaint(dlg)), 0);
     });
 }
+
+namespace {
+
+// Each menu item and toolbar button of the game's resources reaches a handler of the window.
+TEST(GameCommands, EveryMenuAndToolbarCommandHasAHandler) {
+    const ResourceTable& table = GameResources();
+    struct MapOfGameDlg : CGameDlg {
+        using CGameDlg::GetMessageMap;
+    } dlg;
+    std::vector<UINT> commands;
+    for (int m = 0; m < table.menuCount; ++m)
+        for (int p = 0; p < table.menus[m].popupCount; ++p)
+            for (int i = 0; i < table.menus[m].popups[p].itemCount; ++i)
+                if (table.menus[m].popups[p].items[i].text)
+                    commands.push_back(table.menus[m].popups[p].items[i].id);
+    for (int t = 0; t < table.toolbarCount; ++t)
+        for (int i = 0; i < table.toolbars[t].commandCount; ++i)
+            commands.push_back(table.toolbars[t].commands[i]);
+    ASSERT_EQ(commands.size(), 10u) << "seven menu items and three buttons";
+    for (UINT id : commands)
+        EXPECT_NE(FindMessageEntry(dlg.GetMessageMap(), MessageKind::Command, id), nullptr) << id;
+}
+
+} // namespace
