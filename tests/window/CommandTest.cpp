@@ -207,7 +207,7 @@ TEST(GameCommands, EveryMenuAndToolbarCommandHasAHandler) {
     for (int t = 0; t < table.toolbarCount; ++t)
         for (int i = 0; i < table.toolbars[t].commandCount; ++i)
             commands.push_back(table.toolbars[t].commands[i]);
-    ASSERT_EQ(commands.size(), 10u) << "seven menu items and three buttons";
+    ASSERT_EQ(commands.size(), 11u) << "eight menu items and three buttons";
     for (UINT id : commands)
         EXPECT_NE(FindMessageEntry(dlg.GetMessageMap(), MessageKind::Command, id), nullptr) << id;
 }
