@@ -2,6 +2,7 @@
 
 #include "CWinApp.h"
 #include "CWnd.h"
+#include "DialogWindow.h"
 #include "WideText.h"
 #include "WindowStyles.h"
 
@@ -10,7 +11,17 @@
 
 #include "ResourceTable.h"
 
+namespace {
+
+// Once the box is gone, the windows it covered paint again.
+struct RepaintWhenClosed {
+    ~RepaintWhenClosed() { DialogWindow::RepaintOpenWindows(); }
+};
+
+} // namespace
+
 int MessageBoxRunner::Run(QWidget* owner, const WCHAR* text, const WCHAR* caption, UINT type) {
+    const RepaintWhenClosed repaint;
     QMessageBox box(owner);
     // The owner's text size; its scale reaches the box's style through the parent.
     if (owner) box.setFont(owner->font());

@@ -105,6 +105,7 @@ int CDialog::DoModal() {
     }
     const int result = m_ended ? m_result : int(IDCANCEL);
     DestroyWindow();
+    DialogWindow::RepaintOpenWindows();
     return result;
 }
 
