@@ -4,6 +4,7 @@
 #include "CWnd.h"
 #include "DialogWindow.h"
 #include "WideText.h"
+#include "WindowPlacement.h"
 #include "WindowStyles.h"
 
 #include <QMessageBox>
@@ -17,6 +18,14 @@ namespace {
 struct RepaintWhenClosed {
     ~RepaintWhenClosed() { DialogWindow::RepaintOpenWindows(); }
 };
+
+// The box is laid out only once shown, so it is placed then, before its loop runs.
+void RunCentred(QMessageBox& box, QWidget* owner) {
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    CentreWindowOn(&box, owner ? owner->window() : nullptr);
+    box.exec();
+}
 
 } // namespace
 
@@ -34,11 +43,11 @@ int MessageBoxRunner::Run(QWidget* owner, const WCHAR* text, const WCHAR* captio
         QPushButton* no = box.addButton(QMessageBox::No);
         box.setDefaultButton(yes);
         box.setEscapeButton(no);
-        box.exec();
+        RunCentred(box, owner);
         return box.clickedButton() == yes ? IDYES : IDNO;
     }
     box.setDefaultButton(box.addButton(QMessageBox::Ok));
-    box.exec();
+    RunCentred(box, owner);
     return int(IDOK);
 }
 

@@ -99,6 +99,7 @@ int CDialog::DoModal() {
     RefreshControlColours();
     if (!m_ended) {
         m_window->show();
+        CenterWindow(); // once shown, when the frame around it is known
         m_window->activateWindow();
         if (defaultFocus) SetDefaultFocus();
         m_window->exec();
