@@ -1,6 +1,7 @@
 #include "GameDlg.h"
 
 #include "AboutDlg.h"
+#include "BoardQueries.h"
 #include "CPaintDC.h"
 #include "CWinApp.h"
 #include "GameResources.h"
@@ -36,6 +37,11 @@ constexpr RECT kMovesRect = {195, 230, 220, 250};
 constexpr RECT kClockRect = {195, 250, 220, 267};
 constexpr COLORREF kStatusColor = RGB(0, 0, 128);
 constexpr COLORREF kHintKey = RGB(255, 255, 255);
+// The winning stones' mark: a red square in a white frame, plain on black and on white stones.
+constexpr RECT kWinMarkFrame = {3, 3, 11, 11};
+constexpr RECT kWinMarkCore = {4, 4, 10, 10};
+constexpr COLORREF kWinMarkFrameColor = RGB(255, 255, 255);
+constexpr COLORREF kWinMarkCoreColor = RGB(224, 0, 0);
 
 constexpr BYTE kSwissFamily = 0x20; // default pitch
 constexpr LONG kStatusFontHeight = -12;
@@ -247,7 +253,17 @@ void CGameDlg::OnLButtonDown(UINT nFlags, CPoint point) {
             return;
         }
     }
+    if (IsBoardFull(*m_pBoard)) {
+        EndInDraw();
+        return;
+    }
     CDialog::OnLButtonDown(nFlags, point);
+}
+
+// Nobody can move any more: the game ends as a win or a loss does, without a line to show.
+void CGameDlg::EndInDraw() {
+    m_bGameOver = 1;
+    AfxMessageBox(IDS_DRAW, MB_OK);
 }
 
 void CGameDlg::OnNewGame() {
@@ -393,6 +409,7 @@ void CGameDlg::OnPaint() {
     }
     DrawBitmap(&memDC, IDB_BOARD, 0, 0);
     DrawStones(memDC);
+    if (m_bGameOver == 1) DrawWinningLine(memDC);
     if (m_bShowHint == 1) DrawHint(memDC);
     DrawStatus(memDC);
 }
@@ -411,6 +428,21 @@ void CGameDlg::DrawStones(CDC& dc) {
             if (hasLast && last.x == x && last.y == y)
                 DrawMaskedBitmap(&dc, IDB_LAST_MOVE, IDB_LAST_MOVE_MASK, pixel.x, pixel.y);
         }
+    }
+}
+
+// Shown from the result until the next New Game or Load: a game that ended in five has its
+// five on the last move.
+void CGameDlg::DrawWinningLine(CDC& dc) {
+    for (const BoardPos& stone : FindWinningLine(*m_pBoard)) {
+        CPoint pixel;
+        CellToPixel(stone.x, stone.y, &pixel);
+        const auto at = [&pixel](RECT rect) {
+            return RECT{pixel.x + rect.left, pixel.y + rect.top, pixel.x + rect.right,
+                        pixel.y + rect.bottom};
+        };
+        dc.FillSolidRect(at(kWinMarkFrame), kWinMarkFrameColor);
+        dc.FillSolidRect(at(kWinMarkCore), kWinMarkCoreColor);
     }
 }
 

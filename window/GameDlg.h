@@ -60,7 +60,9 @@ class CGameDlg : public CGameWindow {
 
     void ReleaseGdiObjects();
     void PlaySoundIfOn(UINT waveId);
+    void EndInDraw();
     void DrawStones(CDC& dc);
+    void DrawWinningLine(CDC& dc);
     void DrawHint(CDC& dc);
     void DrawStatus(CDC& dc);
 

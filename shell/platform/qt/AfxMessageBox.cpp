@@ -2,7 +2,9 @@
 
 #include "CWinApp.h"
 #include "CWnd.h"
+#include "DialogWindow.h"
 #include "WideText.h"
+#include "WindowPlacement.h"
 #include "WindowStyles.h"
 
 #include <QMessageBox>
@@ -10,7 +12,25 @@
 
 #include "ResourceTable.h"
 
+namespace {
+
+// Once the box is gone, the windows it covered paint again.
+struct RepaintWhenClosed {
+    ~RepaintWhenClosed() { DialogWindow::RepaintOpenWindows(); }
+};
+
+// The box is laid out only once shown, so it is placed then, before its loop runs.
+void RunCentred(QMessageBox& box, QWidget* owner) {
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    CentreWindowOn(&box, owner ? owner->window() : nullptr);
+    box.exec();
+}
+
+} // namespace
+
 int MessageBoxRunner::Run(QWidget* owner, const WCHAR* text, const WCHAR* caption, UINT type) {
+    const RepaintWhenClosed repaint;
     QMessageBox box(owner);
     // The owner's text size; its scale reaches the box's style through the parent.
     if (owner) box.setFont(owner->font());
@@ -23,11 +43,11 @@ int MessageBoxRunner::Run(QWidget* owner, const WCHAR* text, const WCHAR* captio
         QPushButton* no = box.addButton(QMessageBox::No);
         box.setDefaultButton(yes);
         box.setEscapeButton(no);
-        box.exec();
+        RunCentred(box, owner);
         return box.clickedButton() == yes ? IDYES : IDNO;
     }
     box.setDefaultButton(box.addButton(QMessageBox::Ok));
-    box.exec();
+    RunCentred(box, owner);
     return int(IDOK);
 }
 

@@ -99,12 +99,14 @@ int CDialog::DoModal() {
     RefreshControlColours();
     if (!m_ended) {
         m_window->show();
+        CenterWindow(); // once shown, when the frame around it is known
         m_window->activateWindow();
         if (defaultFocus) SetDefaultFocus();
         m_window->exec();
     }
     const int result = m_ended ? m_result : int(IDCANCEL);
     DestroyWindow();
+    DialogWindow::RepaintOpenWindows();
     return result;
 }
 

@@ -5,11 +5,10 @@
 #include "Gdi.h"
 #include "GdiObjectData.h"
 #include "WideText.h"
+#include "WindowPlacement.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPointer>
-#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <map>
@@ -17,12 +16,6 @@
 namespace {
 
 constexpr UINT kMinimumTimerPeriodMs = 10;
-
-QRect ScreenArea(const QWidget* near) {
-    const QScreen* screen =
-        near && near->screen() ? near->screen() : QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect(0, 0, 640, 480);
-}
 
 } // namespace
 
@@ -102,16 +95,7 @@ void CWnd::CenterWindow(CWnd* alternateOwner) {
         owner = m_parent->GetWidget();
     else if (const CWinApp* app = AfxGetApp(); app && app->m_pMainWnd && app->m_pMainWnd != this)
         owner = app->m_pMainWnd->GetWidget();
-    const QRect area = owner ? owner->frameGeometry() : ScreenArea(m_qt->widget);
-    QRect frame = m_qt->widget->frameGeometry();
-    frame.moveCenter(area.center());
-    // Keep the whole window, caption included, on the screen.
-    const QRect screen = ScreenArea(m_qt->widget);
-    frame.moveLeft(
-        std::max(screen.left(), std::min(frame.left(), screen.right() - frame.width() + 1)));
-    frame.moveTop(
-        std::max(screen.top(), std::min(frame.top(), screen.bottom() - frame.height() + 1)));
-    m_qt->widget->move(frame.topLeft());
+    CentreWindowOn(m_qt->widget, owner);
 }
 
 CWnd* CWnd::GetDesktopWindow() {

@@ -4,6 +4,7 @@
 #include "CDialog.h"
 #include "ScaledStyle.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -120,6 +121,12 @@ QPoint DialogWindow::ToLogical(const QPointF& widgetPos) const {
 
 bool DialogWindow::IsInClient(const QPoint& logical) const {
     return QRect(QPoint(0, 0), m_client).contains(logical);
+}
+
+void DialogWindow::RepaintOpenWindows() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* window = dynamic_cast<DialogWindow*>(widget); window && window->isVisible())
+            window->m_owner.Invalidate(FALSE);
 }
 
 void DialogWindow::paintEvent(QPaintEvent*) {

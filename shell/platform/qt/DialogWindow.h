@@ -37,6 +37,9 @@ class DialogWindow : public QDialog {
     QPoint ToLogical(const QPointF& widgetPos) const;
     bool IsInClient(const QPoint& logical) const;
 
+    // A closed dialog or message box may have uncovered any open dialog: each paints again.
+    static void RepaintOpenWindows();
+
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -1,0 +1,28 @@
+#include "WindowPlacement.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+
+namespace {
+
+QRect ScreenArea(const QWidget* near) {
+    const QScreen* screen =
+        near && near->screen() ? near->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 640, 480);
+}
+
+} // namespace
+
+void CentreWindowOn(QWidget* window, const QWidget* owner) {
+    const QRect screen = ScreenArea(window);
+    const QRect area = owner ? owner->frameGeometry() : screen;
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(area.center());
+    frame.moveLeft(
+        std::max(screen.left(), std::min(frame.left(), screen.right() - frame.width() + 1)));
+    frame.moveTop(
+        std::max(screen.top(), std::min(frame.top(), screen.bottom() - frame.height() + 1)));
+    window->move(frame.topLeft());
+}

@@ -1,0 +1,7 @@
+#pragma once
+// Where a window opens: centred on the window it belongs to, and wholly on the screen.
+class QWidget;
+
+// Centres window's frame on owner's frame (nullptr: on the screen), then moves it as little as
+// needed to keep the whole frame, caption included, on the screen.
+void CentreWindowOn(QWidget* window, const QWidget* owner);

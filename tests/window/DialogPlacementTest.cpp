@@ -1,0 +1,51 @@
+// Where the dialogs and message boxes of the game window open: centred on it.
+#include "GameWindowTest.h"
+#include "ModalDriver.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <string>
+
+namespace {
+
+// How far the open modal window's centre lies from the game window's.
+QPoint OffCentre(CGameDlg& dlg) {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || modal == dlg.GetWidget()) return QPoint(9999, 9999);
+    return modal->frameGeometry().center() - dlg.GetWidget()->frameGeometry().center();
+}
+
+bool IsCentred(QPoint offCentre) {
+    return std::abs(offCentre.x()) <= 1 && std::abs(offCentre.y()) <= 1;
+}
+
+} // namespace
+
+TEST_F(GameWindowTest, DialogsAndMessageBoxesOpenCentredOnTheGameWindow) {
+    Run([&](CGameDlg& dlg) {
+        Start(dlg);
+        Tap(dlg, 7, 7); // a move, so New Game asks its question
+        const struct {
+            const char* name;
+            void (CGameDlg::*command)();
+        } dialogs[] = {{"Setting", &CGameDlg::OnSetting},
+                       {"Save Game", &CGameDlg::OnSaveGame},
+                       {"Load Game", &CGameDlg::OnLoadGame},
+                       {"About", &CGameDlg::OnAbout}};
+        for (const auto& d : dialogs) {
+            QPoint off;
+            CallWhenModal([&] {
+                off = OffCentre(dlg);
+                QApplication::activeModalWidget()->close();
+            });
+            (dlg.*d.command)();
+            EXPECT_TRUE(IsCentred(off)) << d.name << " is off by " << off.x() << ", " << off.y();
+        }
+
+        QPoint off;
+        m_boxes.Answer(QMessageBox::No, [&] { off = OffCentre(dlg); });
+        dlg.OnNewGame();
+        ASSERT_EQ(m_boxes.Seen().size(), 1u);
+        EXPECT_TRUE(IsCentred(off)) << "the question is off by " << off.x() << ", " << off.y();
+    });
+}

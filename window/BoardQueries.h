@@ -1,0 +1,12 @@
+#pragma once
+// What the game window asks of a position beyond the board's own operations: whether any point
+// is left, and which stones make the five that ended the game.
+#include "Board.h"
+
+#include <vector>
+
+bool IsBoardFull(const CBoard& board);
+
+// The stones of every line of five or more through the last move, in its colour; empty when the
+// last move makes no five (or there is none). The last move appears once.
+std::vector<BoardPos> FindWinningLine(const CBoard& board);
