@@ -2,6 +2,7 @@
 
 #include "CWinApp.h"
 #include "CWnd.h"
+#include "FocusReturn.h"
 #include "WideText.h"
 #include "WindowStyles.h"
 
@@ -11,6 +12,7 @@
 #include "ResourceTable.h"
 
 int MessageBoxRunner::Run(QWidget* owner, const WCHAR* text, const WCHAR* caption, UINT type) {
+    const FocusReturn focusReturn; // declared first: runs after the box is gone
     QMessageBox box(owner);
     // The owner's text size; its scale reaches the box's style through the parent.
     if (owner) box.setFont(owner->font());
