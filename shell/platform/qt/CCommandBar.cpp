@@ -3,6 +3,7 @@
 #include "CWnd.h"
 #include "Gdi.h"
 #include "GdiObjectData.h"
+#include "MenuHopper.h"
 #include "WideText.h"
 
 #include <QAction>
@@ -103,6 +104,7 @@ BOOL CCommandBar::InsertMenuBar(UINT menuBarId) {
         AddMenuButton(WideText::ToQString(text ? text : popup.text), menu,
                       (button[2] & TBSTATE_ENABLED) != 0);
     }
+    AddMenuKeys();
     Relayout();
     return TRUE;
 }
@@ -125,6 +127,28 @@ void CCommandBar::ShowMenu(QToolButton* button, QMenu* menu) {
     menu->setFont(m_qt->bar->font());
     const QPoint above = button->mapToGlobal(QPoint(0, -menu->sizeHint().height()));
     menu->popup(above);
+}
+
+void CCommandBar::AddMenuKeys() {
+    // F10 opens the first drop-down, as the menu bar of any desktop window does.
+    auto* f10 =
+        new QShortcut(QKeySequence(Qt::Key_F10), m_qt->bar, nullptr, nullptr, Qt::WindowShortcut);
+    QObject::connect(f10, &QShortcut::activated, m_qt->bar, [this] { OpenMenuFromKeyboard(0); });
+    auto* hopper = new MenuHopper(m_qt->bar, [this](size_t index) { OpenMenuFromKeyboard(index); });
+    hopper->Watch(m_qt->menus);
+}
+
+void CCommandBar::OpenMenuFromKeyboard(size_t index) {
+    if (index >= m_qt->menus.size() || !m_qt->menuButtons[index]->isEnabled()) return;
+    QMenu* menu = m_qt->menus[index];
+    ShowMenu(m_qt->menuButtons[index], menu);
+    // The first item is chosen, so Enter works at once and the arrows start from it.
+    for (QAction* action : menu->actions()) {
+        if (!action->isSeparator()) {
+            menu->setActiveAction(action);
+            break;
+        }
+    }
 }
 
 BOOL CCommandBar::LoadToolBar(UINT toolbarId) {

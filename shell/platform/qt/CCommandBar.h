@@ -45,6 +45,8 @@ class CCommandBar {
   private:
     QToolButton* AddMenuButton(const QString& text, QMenu* menu, bool enabled);
     void ShowMenu(QToolButton* button, QMenu* menu);
+    void AddMenuKeys();
+    void OpenMenuFromKeyboard(size_t index);
     void SendCommand(UINT id);
     void ApplyToolTips();
     void ApplyShortcutTexts();
