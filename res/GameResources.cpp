@@ -1,5 +1,6 @@
 #include "GameResources.h"
 
+#include "WindowMessages.h"
 #include "resource.h"
 
 #include <iterator>
@@ -109,6 +110,19 @@ const UINT kToolbarCommands[] = {ID_TOOL_NEW_GAME, ID_TOOL_BACK, ID_TOOL_HINT};
 const ToolbarTemplate kToolbars[] = {
     {IDR_TOOLBAR, 1, 16, 15, kToolbarCommands, int(std::size(kToolbarCommands))}};
 
+// Keys for the commands. New Game, Back and Hint send the toolbar's commands, which repaint at
+// once; their menu twins show the same keys.
+constexpr BYTE kCtrl = FVIRTKEY | FCONTROL;
+const AcceleratorEntry kAcceleratorEntries[] = {
+    {kCtrl, 'N', ID_TOOL_NEW_GAME}, {kCtrl, 'N', ID_NEW_GAME},         {kCtrl, 'Z', ID_TOOL_BACK},
+    {kCtrl, 'Z', ID_BACK},          {FVIRTKEY, VK_BACK, ID_TOOL_BACK}, {FVIRTKEY, VK_BACK, ID_BACK},
+    {FVIRTKEY, 'H', ID_TOOL_HINT},  {FVIRTKEY, 'H', ID_HINT},          {kCtrl, 'S', ID_SAVE_GAME},
+    {kCtrl, 'O', ID_LOAD_GAME},     {kCtrl, VK_OEM_COMMA, ID_SETTING}, {FVIRTKEY, VK_F1, ID_ABOUT},
+    {kCtrl, 'Q', ID_APP_EXIT},
+};
+const AcceleratorTemplate kAccelerators[] = {
+    {IDR_ACCELERATORS, kAcceleratorEntries, int(std::size(kAcceleratorEntries))}};
+
 // ---- Strings --------------------------------------------------------------------------------
 
 const StringResource kStrings[] = {
@@ -156,6 +170,8 @@ const ResourceTable kTable = {
     int(std::size(kStrings)),
     kBinaries,
     int(std::size(kBinaries)),
+    kAccelerators,
+    int(std::size(kAccelerators)),
 };
 
 } // namespace

@@ -26,6 +26,7 @@ constexpr UINT IDB_LAST_MOVE = 151;
 // The menu and its menu-bar data share an id; so do the toolbar and its images.
 constexpr UINT IDR_MENUBAR = 133;
 constexpr UINT IDR_TOOLBAR = 148;
+constexpr UINT IDR_ACCELERATORS = 152; // the keyboard's shortcuts for the commands
 
 // Sounds
 constexpr UINT IDW_BACK = 143;

@@ -20,6 +20,7 @@ constexpr int kExtensionLength = 4;
 BEGIN_MESSAGE_MAP(CLoadGameDlg, CDialog)
 ON_WM_PAINT()
 ON_BN_CLICKED(IDC_DELETE, OnDelete)
+ON_WM_KEYDOWN()
 END_MESSAGE_MAP()
 
 CLoadGameDlg::CLoadGameDlg(CWnd* pParent) : CDialog(IDD_LOAD_GAME, pParent) {}
@@ -31,7 +32,15 @@ BOOL CLoadGameDlg::OnInitDialog() {
     SendDlgItemMessage(IDC_LIST, LB_RESETCONTENT, 0, 0);
     FillList();
     SendDlgItemMessage(IDC_LIST, LB_SETCURSEL, 0, 0);
-    return TRUE;
+    // The arrows choose a game at once and Enter loads it.
+    GetDlgItem(IDC_LIST)->SetFocus();
+    return FALSE;
+}
+
+// The Delete key is the Del button.
+void CLoadGameDlg::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
+    if (nChar == VK_DELETE) return OnDelete();
+    CDialog::OnKeyDown(nChar, nRepCnt, nFlags);
 }
 
 // Every entry of the folder that is not a directory, named without its last four characters.

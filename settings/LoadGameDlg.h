@@ -13,6 +13,7 @@ class CLoadGameDlg : public CDialog {
 
     void OnPaint();
     void OnDelete();
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
 
   private:
     void FillList();

@@ -55,7 +55,9 @@ BOOL CSaveGameDlg::OnInitDialog() {
     FormatDefaultName(now, name);
     SendDlgItemMessage(IDC_NAME, EM_LIMITTEXT, kNameLimit, 0);
     SetDlgItemText(IDC_NAME, name);
-    return TRUE; // the focus goes to OK, so the input panel stays down until the edit is tapped
+    // A keyboard user starts in the name: type a new one, or keep the proposed one with Enter.
+    GetDlgItem(IDC_NAME)->SetFocus();
+    return FALSE;
 }
 
 void CSaveGameDlg::OnOK() {

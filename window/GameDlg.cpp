@@ -14,7 +14,9 @@
 #include "Sound.h"
 #include "resource.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <iterator>
 #include <new>
 
 namespace {
@@ -42,6 +44,10 @@ constexpr RECT kWinMarkFrame = {3, 3, 11, 11};
 constexpr RECT kWinMarkCore = {4, 4, 10, 10};
 constexpr COLORREF kWinMarkFrameColor = RGB(255, 255, 255);
 constexpr COLORREF kWinMarkCoreColor = RGB(224, 0, 0);
+// Stands out on the wood and on both stones.
+constexpr COLORREF kCursorColor = RGB(255, 0, 255);
+constexpr int kCursorWidth = 2;
+constexpr BoardPos kCursorStart{7, 7};
 
 constexpr BYTE kSwissFamily = 0x20; // default pitch
 constexpr LONG kStatusFontHeight = -12;
@@ -78,6 +84,7 @@ BEGIN_MESSAGE_MAP(CGameDlg, CDialog)
 ON_WM_PAINT()
 ON_WM_LBUTTONDOWN()
 ON_WM_TIMER()
+ON_WM_KEYDOWN()
 ON_COMMAND(ID_NEW_GAME, OnNewGame)
 ON_COMMAND(ID_TOOL_NEW_GAME, OnToolNewGame)
 ON_COMMAND(ID_BACK, OnBack)
@@ -172,12 +179,13 @@ HBITMAP CGameDlg::GetBitmap(UINT id) const {
 }
 
 int CGameDlg::CreateCommandBar() {
-    static const WCHAR* const kToolTips[] = {u"New Game"};
+    static const WCHAR* const kToolTips[] = {u"New Game", u"Back", u"Hint"};
     CCommandBar* bar = GetCommandBar();
     bar->InsertMenuBar(IDR_MENUBAR);
     bar->LoadToolBar(IDR_TOOLBAR);
     bar->SetSizes(kToolbarButtonSize, kToolbarImageSize);
-    bar->SendMessage(TB_SETTOOLTIPS, 1, LPARAM(kToolTips));
+    bar->SendMessage(TB_SETTOOLTIPS, std::size(kToolTips), LPARAM(kToolTips));
+    bar->LoadAccelerators(IDR_ACCELERATORS);
     return 1;
 }
 
@@ -216,12 +224,11 @@ int CGameDlg::PixelToCell(int px, int py, BoardPos* cell) {
 
 void CGameDlg::OnLButtonDown(UINT nFlags, CPoint point) {
     if (m_bWelcome == 1) {
-        m_bWelcome = 0;
-        CreateCommandBar();
-        OnNewGame();
-        Invalidate(FALSE);
+        LeaveWelcome();
         return;
     }
+    // A real tap hides the keyboard's cursor; a press made at the cursor keeps it.
+    if (nFlags & MK_LBUTTON) m_bCursorShown = 0;
     if (m_bGameOver == 1) return;
     m_bShowHint = 0;
 
@@ -274,11 +281,51 @@ void CGameDlg::OnNewGame() {
     m_nMoveCount = 0;
     m_nElapsedSeconds = 0;
     m_bGameOver = 0;
+    m_cursor = kCursorStart;
+    m_bCursorShown = 0;
     m_pBoard->Reset();
     PlaySoundIfOn(IDW_NEW_GAME);
     if (m_nPeopleFirst == 0) m_pBoard->PlaceStone(7, 7, m_pBoard->GetSideToMove());
     SetTimer(kClockTimer, kClockPeriodMs);
     Invalidate(FALSE);
+}
+
+void CGameDlg::LeaveWelcome() {
+    m_bWelcome = 0;
+    CreateCommandBar();
+    OnNewGame();
+    Invalidate(FALSE);
+}
+
+// Space, Enter and the arrows: the welcome picture's tap and a tap at the board cursor.
+void CGameDlg::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
+    if (m_bWelcome == 1) {
+        if (nChar == VK_SPACE) return LeaveWelcome();
+    } else if (nChar == VK_LEFT || nChar == VK_RIGHT || nChar == VK_UP || nChar == VK_DOWN) {
+        return MoveCursor(nChar == VK_LEFT    ? -1
+                          : nChar == VK_RIGHT ? 1
+                                              : 0,
+                          nChar == VK_UP     ? -1
+                          : nChar == VK_DOWN ? 1
+                                             : 0);
+    } else if ((nChar == VK_SPACE || nChar == VK_RETURN) && m_bCursorShown) {
+        return PlaceAtCursor();
+    }
+    // Enter without the cursor keeps the dialog's meaning.
+    CDialog::OnKeyDown(nChar, nRepCnt, nFlags);
+}
+
+void CGameDlg::MoveCursor(int dx, int dy) {
+    m_cursor.x = std::clamp(m_cursor.x + dx, 0, kLastLine);
+    m_cursor.y = std::clamp(m_cursor.y + dy, 0, kLastLine);
+    m_bCursorShown = 1;
+    Invalidate(FALSE);
+}
+
+void CGameDlg::PlaceAtCursor() {
+    CPoint pixel;
+    CellToPixel(m_cursor.x, m_cursor.y, &pixel);
+    OnLButtonDown(0, pixel);
 }
 
 void CGameDlg::OnToolNewGame() {
@@ -411,6 +458,7 @@ void CGameDlg::OnPaint() {
     DrawStones(memDC);
     if (m_bGameOver == 1) DrawWinningLine(memDC);
     if (m_bShowHint == 1) DrawHint(memDC);
+    if (m_bCursorShown == 1) DrawCursor(memDC);
     DrawStatus(memDC);
 }
 
@@ -463,6 +511,19 @@ void CGameDlg::DrawHint(CDC& dc) {
         DeleteObject(marker);
     }
     hintDC.DeleteDC();
+}
+
+void CGameDlg::DrawCursor(CDC& dc) {
+    // A frame just outside the point's square, over whatever the point shows.
+    CPoint pixel;
+    CellToPixel(m_cursor.x, m_cursor.y, &pixel);
+    const int left = pixel.x - kCursorWidth;
+    const int top = pixel.y - kCursorWidth;
+    const int size = kStonePixels + 2 * kCursorWidth;
+    dc.FillSolidRect(RECT{left, top, left + size, top + kCursorWidth}, kCursorColor);
+    dc.FillSolidRect(RECT{left, top + size - kCursorWidth, left + size, top + size}, kCursorColor);
+    dc.FillSolidRect(RECT{left, top, left + kCursorWidth, top + size}, kCursorColor);
+    dc.FillSolidRect(RECT{left + size - kCursorWidth, top, left + size, top + size}, kCursorColor);
 }
 
 void CGameDlg::DrawStatus(CDC& dc) {

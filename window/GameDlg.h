@@ -38,11 +38,14 @@ class CGameDlg : public CGameWindow {
     int GetElapsedSeconds() const { return m_nElapsedSeconds; }
     int GetMoveCount() const { return m_nMoveCount; }
     HFONT GetStatusFont() const { return m_hStatusFont; }
+    int IsCursorShown() const { return m_bCursorShown; }
+    BoardPos GetCursor() const { return m_cursor; }
 
     // Message handlers.
     void OnPaint();
     void OnLButtonDown(UINT nFlags, CPoint point);
     void OnTimer(UINT nIDEvent);
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     void OnNewGame();
     void OnToolNewGame();
     void OnBack();
@@ -65,6 +68,10 @@ class CGameDlg : public CGameWindow {
     void DrawWinningLine(CDC& dc);
     void DrawHint(CDC& dc);
     void DrawStatus(CDC& dc);
+    void DrawCursor(CDC& dc);
+    void LeaveWelcome();
+    void MoveCursor(int dx, int dy);
+    void PlaceAtCursor();
 
     // State, in this order.
     HICON m_hIcon;
@@ -86,6 +93,9 @@ class CGameDlg : public CGameWindow {
     HBITMAP m_hBmpLogo;
     int m_nMoveCount;
     HFONT m_hStatusFont;
+    // The keyboard's board cursor: shown from an arrow key until the next tap.
+    BoardPos m_cursor{7, 7};
+    int m_bCursorShown = 0;
 
     DECLARE_MESSAGE_MAP()
 };

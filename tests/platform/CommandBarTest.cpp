@@ -146,6 +146,72 @@ INSTANTIATE_TEST_SUITE_P(MenuAndToolbar, CommandBarItems,
                                          ItemCase{3, -1, ID_TOOL_BACK},
                                          ItemCase{4, -1, ID_TOOL_HINT}));
 
+QStringList Shortcuts(const QMenu* menu) {
+    QStringList keys;
+    for (const QAction* action : menu->actions())
+        if (!action->isSeparator()) keys << action->shortcut().toString();
+    return keys;
+}
+
+TEST(CommandBar, AcceleratorsShowBesideTheirItemsAndSendTheFirstEntrysCommand) {
+    CommandWindow window;
+    RunModal(window, [&] {
+        CCommandBar* bar = window.Build();
+        EXPECT_TRUE(bar->LoadAccelerators(IDR_ACCELERATORS));
+        EXPECT_FALSE(bar->LoadAccelerators(IDR_ACCELERATORS)) << "one table per bar";
+        const std::vector<QToolButton*> buttons = bar->Buttons();
+        QMenu* main = OpenMenu(buttons[0]);
+        ASSERT_NE(main, nullptr);
+        EXPECT_EQ(Shortcuts(main), QStringList({"F1", "Ctrl+,", "Ctrl+S", "Ctrl+O", "Ctrl+Q"}));
+        EXPECT_EQ(Texts(main).front(), "About...") << "the item texts stay";
+        main->close();
+        QMenu* action = OpenMenu(buttons[1]);
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(Shortcuts(action), QStringList({"H", "Ctrl+Z", "Ctrl+N"}));
+        action->close();
+        EXPECT_EQ(buttons[2]->toolTip(), "New Game (Ctrl+N)");
+        EXPECT_EQ(buttons[3]->toolTip(), "Ctrl+Z, Backspace") << "no text given: the keys alone";
+
+        // Where two entries share a key, the first one's command is sent.
+        QTest::keyClick(window.GetWidget(), Qt::Key_Backspace);
+        QTest::keyClick(window.GetWidget(), Qt::Key_Comma, Qt::ControlModifier);
+        QTRY_COMPARE(window.commands, (std::vector<UINT>{ID_TOOL_BACK, ID_SETTING}));
+        window.EndDialog(IDOK);
+    });
+}
+
+TEST(CommandBar, F10OpensTheFirstMenuAndTheArrowsMoveBetweenMenus) {
+    CommandWindow window;
+    RunModal(window, [&] {
+        const std::vector<QToolButton*> buttons = window.Build()->Buttons();
+        const auto openMenu = [] {
+            return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        };
+        QTest::keyClick(window.GetWidget(), Qt::Key_F10);
+        QTRY_VERIFY(openMenu() != nullptr);
+        EXPECT_EQ(Texts(openMenu()).front(), "About...");
+        EXPECT_EQ(openMenu()->activeAction()->text(), "About...") << "ready for Enter";
+
+        QTest::keyClick(openMenu(), Qt::Key_Right);
+        QTRY_VERIFY(openMenu() && Texts(openMenu()).front() == "Hint");
+        QTest::keyClick(openMenu(), Qt::Key_Right);
+        QTRY_VERIFY(openMenu() && Texts(openMenu()).front() == "About..."); // round to Main
+        QTest::keyClick(openMenu(), Qt::Key_Left);
+        QTRY_VERIFY(openMenu() && Texts(openMenu()).front() == "Hint");
+        QTest::keyClick(openMenu(), Qt::Key_Down);
+        QTest::keyClick(openMenu(), Qt::Key_Return);
+        QTRY_COMPARE(window.commands, std::vector<UINT>{ID_BACK});
+        EXPECT_EQ(openMenu(), nullptr);
+
+        QTest::keyClick(window.GetWidget(), Qt::Key_F10);
+        QTRY_VERIFY(openMenu() != nullptr);
+        QTest::keyClick(openMenu(), Qt::Key_Escape);
+        QTRY_COMPARE(openMenu(), nullptr);
+        EXPECT_EQ(window.commands.size(), 1u) << "Escape chooses nothing";
+        window.EndDialog(IDOK);
+    });
+}
+
 TEST(CommandBar, ToolbarSitsUnderThePictureAtTheWindowsScale) {
     ScaleOverride scale(2);
     CommandWindow window;

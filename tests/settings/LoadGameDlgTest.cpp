@@ -131,6 +131,30 @@ TEST_F(LoadGameDlgTest, DelRemovesFileAndItemAndLeavesNoSelection) {
     EXPECT_EQ(game.Board().GetCell(8, 8), CELL_WHITE) << "the board is untouched";
 }
 
+TEST_F(LoadGameDlgTest, KeyboardStartsInTheListDeletesWithDeleteAndLoadsWithEnter) {
+    CLoadGameDlg dlg;
+    Seen afterDelete, afterSecondDelete;
+    bool listHadFocus = false;
+    const int result = RunModal(dlg, [&] {
+        QWidget* list = Control<QListWidget>(dlg, IDC_LIST);
+        QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+        listHadFocus = QApplication::focusWidget() == list;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // b
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+        afterDelete = ListOf(dlg);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete); // nothing selected
+        afterSecondDelete = ListOf(dlg);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    EXPECT_TRUE(listHadFocus);
+    EXPECT_EQ(afterDelete.items, (QStringList{"a", "C", "notes"}));
+    EXPECT_FALSE(QFile::exists(sandbox.GameFile("b")));
+    EXPECT_EQ(afterSecondDelete.items, afterDelete.items) << "as the Del button does";
+    EXPECT_EQ(result, IDOK);
+    EXPECT_NE(OnlyBlackStone().x, -1) << "Enter loaded a game";
+}
+
 TEST_F(LoadGameDlgTest, MissingFolderGivesAnEmptyListAndLoadTouchesNothing) {
     QDir(sandbox.GamesFolder()).removeRecursively();
     CLoadGameDlg dlg;

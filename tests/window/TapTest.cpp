@@ -49,7 +49,9 @@ TEST_F(GameWindowTest, FirstTapBuildsTheCommandBarOnceAndStartsAGameWithoutASton
         ASSERT_EQ(buttons.size(), 5u) << "Main, Action and three tools";
         EXPECT_EQ(buttons[0]->text(), "Main");
         EXPECT_EQ(buttons[1]->text(), "Action");
-        EXPECT_EQ(buttons[2]->toolTip(), "New Game");
+        EXPECT_EQ(buttons[2]->toolTip(), "New Game (Ctrl+N)");
+        EXPECT_EQ(buttons[3]->toolTip(), "Back (Ctrl+Z, Backspace)");
+        EXPECT_EQ(buttons[4]->toolTip(), "Hint (H)");
 
         Tap(dlg, 0, 0);
         Tap(dlg, 14, 14);

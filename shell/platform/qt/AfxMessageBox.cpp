@@ -3,6 +3,7 @@
 #include "CWinApp.h"
 #include "CWnd.h"
 #include "DialogWindow.h"
+#include "FocusReturn.h"
 #include "WideText.h"
 #include "WindowPlacement.h"
 #include "WindowStyles.h"
@@ -30,6 +31,7 @@ void RunCentred(QMessageBox& box, QWidget* owner) {
 } // namespace
 
 int MessageBoxRunner::Run(QWidget* owner, const WCHAR* text, const WCHAR* caption, UINT type) {
+    const FocusReturn focusReturn; // declared first: runs after the box is gone
     const RepaintWhenClosed repaint;
     QMessageBox box(owner);
     // The owner's text size; its scale reaches the box's style through the parent.

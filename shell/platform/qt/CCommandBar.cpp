@@ -3,18 +3,24 @@
 #include "CWnd.h"
 #include "Gdi.h"
 #include "GdiObjectData.h"
+#include "MenuHopper.h"
 #include "WideText.h"
 
+#include <QAction>
 #include <QImage>
+#include <QKeySequence>
 #include <QMenu>
 #include <QPainter>
 #include <QPointer>
+#include <QShortcut>
 #include <QString>
 #include <QToolButton>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 #include "ResourceTable.h"
+#include "VirtualKeys.h"
 
 namespace {
 
@@ -41,12 +47,18 @@ struct CCommandBar::QtParts {
     struct ToolButton {
         QToolButton* button;
         QImage image; // logical pixels, key colour already transparent
+        UINT command;
+    };
+    struct Shortcut {
+        QKeySequence keys;
+        UINT command;
     };
     QPointer<QWidget> bar;
     std::vector<QToolButton*> menuButtons;
     std::vector<QMenu*> menus;
     std::vector<ToolButton> toolButtons;
     std::vector<QString> toolTips;
+    std::vector<Shortcut> shortcuts; // every entry of the accelerator table, in order
 };
 
 CCommandBar::CCommandBar(CWnd& owner, QWidget* window)
@@ -84,12 +96,15 @@ BOOL CCommandBar::InsertMenuBar(UINT menuBarId) {
                 continue;
             }
             const UINT id = entry.id;
-            QObject::connect(menu->addAction(WideText::ToQString(entry.text)), &QAction::triggered,
-                             m_qt->bar, [this, id] { SendCommand(id); });
+            QAction* action = menu->addAction(WideText::ToQString(entry.text));
+            action->setData(id);
+            QObject::connect(action, &QAction::triggered, m_qt->bar,
+                             [this, id] { SendCommand(id); });
         }
         AddMenuButton(WideText::ToQString(text ? text : popup.text), menu,
                       (button[2] & TBSTATE_ENABLED) != 0);
     }
+    AddMenuKeys();
     Relayout();
     return TRUE;
 }
@@ -114,6 +129,28 @@ void CCommandBar::ShowMenu(QToolButton* button, QMenu* menu) {
     menu->popup(above);
 }
 
+void CCommandBar::AddMenuKeys() {
+    // F10 opens the first drop-down, as the menu bar of any desktop window does.
+    auto* f10 =
+        new QShortcut(QKeySequence(Qt::Key_F10), m_qt->bar, nullptr, nullptr, Qt::WindowShortcut);
+    QObject::connect(f10, &QShortcut::activated, m_qt->bar, [this] { OpenMenuFromKeyboard(0); });
+    auto* hopper = new MenuHopper(m_qt->bar, [this](size_t index) { OpenMenuFromKeyboard(index); });
+    hopper->Watch(m_qt->menus);
+}
+
+void CCommandBar::OpenMenuFromKeyboard(size_t index) {
+    if (index >= m_qt->menus.size() || !m_qt->menuButtons[index]->isEnabled()) return;
+    QMenu* menu = m_qt->menus[index];
+    ShowMenu(m_qt->menuButtons[index], menu);
+    // The first item is chosen, so Enter works at once and the arrows start from it.
+    for (QAction* action : menu->actions()) {
+        if (!action->isSeparator()) {
+            menu->setActiveAction(action);
+            break;
+        }
+    }
+}
+
 BOOL CCommandBar::LoadToolBar(UINT toolbarId) {
     const ToolbarTemplate* toolbar = FindToolbarTemplate(toolbarId);
     HBITMAP bitmap = toolbar ? LoadBitmap(toolbarId) : nullptr;
@@ -129,7 +166,8 @@ BOOL CCommandBar::LoadToolBar(UINT toolbarId) {
         button->show();
         m_qt->toolButtons.push_back(
             {button,
-             strip.copy(i * toolbar->imageWidth, 0, toolbar->imageWidth, toolbar->imageHeight)});
+             strip.copy(i * toolbar->imageWidth, 0, toolbar->imageWidth, toolbar->imageHeight),
+             id});
     }
     ApplyToolTips();
     Relayout();
@@ -140,6 +178,51 @@ void CCommandBar::SetSizes(CSize button, CSize image) {
     m_buttonSize = button;
     m_imageSize = image;
     Relayout();
+}
+
+BOOL CCommandBar::LoadAccelerators(UINT acceleratorId) {
+    const AcceleratorTemplate* table = FindAcceleratorTemplate(acceleratorId);
+    if (!table || !m_qt->shortcuts.empty()) return FALSE;
+    for (int i = 0; i < table->entryCount; ++i) {
+        const AcceleratorEntry& entry = table->entries[i];
+        const QKeySequence keys = VirtualKeys::ToSequence(entry.modifiers, entry.key);
+        if (keys.isEmpty()) continue;
+        const bool taken =
+            std::any_of(m_qt->shortcuts.begin(), m_qt->shortcuts.end(),
+                        [&keys](const QtParts::Shortcut& s) { return s.keys == keys; });
+        m_qt->shortcuts.push_back({keys, entry.command});
+        if (taken) continue;
+        // The whole window's key, not the bar's: it works wherever the focus is in it.
+        auto* shortcut = new QShortcut(keys, m_qt->bar, nullptr, nullptr, Qt::WindowShortcut);
+        const UINT id = entry.command;
+        QObject::connect(shortcut, &QShortcut::activated, m_qt->bar,
+                         [this, id] { SendCommand(id); });
+    }
+    ApplyShortcutTexts();
+    ApplyToolTips();
+    return TRUE;
+}
+
+void CCommandBar::ApplyShortcutTexts() {
+    for (QMenu* menu : m_qt->menus) {
+        for (QAction* action : menu->actions()) {
+            QList<QKeySequence> keys;
+            for (const QtParts::Shortcut& shortcut : m_qt->shortcuts)
+                if (!action->isSeparator() && shortcut.command == action->data().toUInt())
+                    keys.push_back(shortcut.keys);
+            // Shown beside the item; while its menu is open the key chooses the item.
+            action->setShortcuts(keys);
+            action->setShortcutContext(Qt::WidgetShortcut);
+        }
+    }
+}
+
+QString CCommandBar::ShortcutText(UINT command) const {
+    QStringList keys;
+    for (const QtParts::Shortcut& shortcut : m_qt->shortcuts)
+        if (shortcut.command == command)
+            keys.push_back(shortcut.keys.toString(QKeySequence::NativeText));
+    return keys.join(QStringLiteral(", "));
 }
 
 LRESULT CCommandBar::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -175,9 +258,12 @@ void CCommandBar::SendCommand(UINT id) {
 }
 
 void CCommandBar::ApplyToolTips() {
-    for (size_t i = 0; i < m_qt->toolButtons.size(); ++i)
-        m_qt->toolButtons[i].button->setToolTip(i < m_qt->toolTips.size() ? m_qt->toolTips[i]
-                                                                          : QString());
+    for (size_t i = 0; i < m_qt->toolButtons.size(); ++i) {
+        QString tip = i < m_qt->toolTips.size() ? m_qt->toolTips[i] : QString();
+        const QString keys = ShortcutText(m_qt->toolButtons[i].command);
+        if (!keys.isEmpty()) tip = tip.isEmpty() ? keys : tip + " (" + keys + ")";
+        m_qt->toolButtons[i].button->setToolTip(tip);
+    }
 }
 
 void CCommandBar::Relayout() {

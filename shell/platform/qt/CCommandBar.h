@@ -28,6 +28,10 @@ class CCommandBar {
     // same id. FALSE when a resource is missing.
     BOOL LoadToolBar(UINT toolbarId);
     void SetSizes(CSize button, CSize image);
+    // The accelerator table of that id: its keys send their commands while the window is
+    // active, and show beside their menu items and in their buttons' tooltips. FALSE when the
+    // table is missing or one was loaded already.
+    BOOL LoadAccelerators(UINT acceleratorId);
     // TB_SETTOOLTIPS: wParam texts at lParam (const WCHAR* const*) for the toolbar buttons.
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 
@@ -41,8 +45,12 @@ class CCommandBar {
   private:
     QToolButton* AddMenuButton(const QString& text, QMenu* menu, bool enabled);
     void ShowMenu(QToolButton* button, QMenu* menu);
+    void AddMenuKeys();
+    void OpenMenuFromKeyboard(size_t index);
     void SendCommand(UINT id);
     void ApplyToolTips();
+    void ApplyShortcutTexts();
+    QString ShortcutText(UINT command) const;
     void Relayout();
 
     struct QtParts; // the bar's widget, its buttons, menus, images and tooltips

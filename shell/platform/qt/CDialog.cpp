@@ -6,6 +6,7 @@
 #include "DialogControls.h"
 #include "DialogUnits.h"
 #include "DialogWindow.h"
+#include "FocusReturn.h"
 #include "Gdi.h"
 #include "GdiObjectData.h"
 #include "ScaledStyle.h"
@@ -92,6 +93,7 @@ int CDialog::DoModal() {
     if (m_window) return -1;
     m_template = FindDialogTemplate(m_templateId);
     if (!m_template) return -1;
+    const FocusReturn focusReturn;
     m_ended = false;
     m_result = IDCANCEL;
     CreateWindow(*m_template);

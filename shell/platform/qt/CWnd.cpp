@@ -138,6 +138,10 @@ void CWnd::OnLButtonDown(UINT, CPoint) {}
 
 void CWnd::OnTimer(UINT) {}
 
+void CWnd::OnKeyDown(UINT, UINT, UINT) {
+    m_keyPassedOn = true;
+}
+
 bool CWnd::Dispatch(MessageKind kind, UINT id, MessageArgs& args) {
     const MessageMapEntry* entry = FindMessageEntry(GetMessageMap(), kind, id);
     if (!entry) return false;
@@ -170,6 +174,17 @@ void CWnd::DispatchTimer(UINT id) {
     MessageArgs args;
     args.timerId = id;
     if (!Dispatch(MessageKind::Timer, 0, args)) OnTimer(id);
+}
+
+bool CWnd::DispatchKeyDown(UINT key) {
+    MessageArgs args;
+    args.key = key;
+    args.repeat = 1; // every press is its own event
+    const bool outer = m_keyPassedOn;
+    m_keyPassedOn = false;
+    const bool taken = Dispatch(MessageKind::KeyDown, 0, args) && !m_keyPassedOn;
+    m_keyPassedOn = outer;
+    return taken;
 }
 
 bool CWnd::DispatchCommand(UINT id) {

@@ -60,12 +60,15 @@ class CWnd : public CCmdTarget {
     HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
     void OnLButtonDown(UINT nFlags, CPoint point);
     void OnTimer(UINT nIDEvent);
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags); // marks the key as not handled
 
     // Layer internals: events from the Qt side, routed through the message map.
     void DispatchPaint();
     HBRUSH DispatchCtlColor(CDC* dc, CWnd* control, UINT ctlColor);
     void DispatchLButtonDown(UINT flags, CPoint point);
     void DispatchTimer(UINT id);
+    // Returns whether a handler took the key (bound it and did not pass it on).
+    bool DispatchKeyDown(UINT key);
     // Returns whether the map bound the command.
     bool DispatchCommand(UINT id);
     void DispatchEditFocus(UINT controlId, bool gained);
@@ -85,5 +88,6 @@ class CWnd : public CCmdTarget {
     UINT m_id = 0;
     CWnd* m_parent = nullptr;
     bool m_paintPending = false;
+    bool m_keyPassedOn = false;
     HICON m_icons[2] = {nullptr, nullptr}; // small, big
 };

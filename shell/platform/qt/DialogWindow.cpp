@@ -3,6 +3,7 @@
 #include "CDC.h"
 #include "CDialog.h"
 #include "ScaledStyle.h"
+#include "VirtualKeys.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -152,6 +153,7 @@ void DialogWindow::mousePressEvent(QMouseEvent* event) {
 }
 
 void DialogWindow::keyPressEvent(QKeyEvent* event) {
+    if (DispatchPlainKey(*event)) return;
     switch (event->key()) {
     case Qt::Key_Escape:
         // The game window ignores Escape: a stray key must never end a game.
@@ -164,6 +166,14 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
     default:
         QWidget::keyPressEvent(event);
     }
+}
+
+bool DialogWindow::DispatchPlainKey(const QKeyEvent& event) {
+    // Keys held with Ctrl or Alt are the accelerators' own.
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const UINT key = VirtualKeys::FromKeyEvent(event);
+    return key && m_owner.DispatchKeyDown(key);
 }
 
 bool DialogWindow::ClickEnterButton() {

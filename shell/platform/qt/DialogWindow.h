@@ -59,7 +59,8 @@ class DialogWindow : public QDialog {
     void FitScaleToSize();
     void Relayout();
     QRect ToWidget(const QRect& logical) const;
-    bool ClickEnterButton(); // the focused push button, else the default one
+    bool DispatchPlainKey(const QKeyEvent& event); // true: the owner's key-down handler took it
+    bool ClickEnterButton();                       // the focused push button, else the default one
 
     CDialog& m_owner;
     QSize m_client;

@@ -22,7 +22,8 @@ enum class MessageKind {
     Timer,
     Command,
     EditSetFocus,
-    EditKillFocus
+    EditKillFocus,
+    KeyDown
 };
 
 // What an event carries to its handler, and the control-colour handler's answer.
@@ -34,6 +35,8 @@ struct MessageArgs {
     UINT flags = 0;
     CPoint point;
     UINT timerId = 0;
+    UINT key = 0; // virtual-key code
+    UINT repeat = 0;
 };
 
 struct MessageMapEntry {
@@ -81,6 +84,8 @@ const MessageMapEntry* FindMessageEntry(const MessageMap* map, MessageKind kind,
 #define ON_WM_PAINT() FIVORA_MAP_ENTRY(MessageKind::Paint, 0, OnPaint())
 #define ON_WM_LBUTTONDOWN()                                                                        \
     FIVORA_MAP_ENTRY(MessageKind::LButtonDown, 0, OnLButtonDown(args.flags, args.point))
+#define ON_WM_KEYDOWN()                                                                            \
+    FIVORA_MAP_ENTRY(MessageKind::KeyDown, 0, OnKeyDown(args.key, args.repeat, args.flags))
 #define ON_WM_TIMER() FIVORA_MAP_ENTRY(MessageKind::Timer, 0, OnTimer(args.timerId))
 #define ON_WM_CTLCOLOR()                                                                           \
     {MessageKind::CtlColor, 0, [](CCmdTarget* target, MessageArgs& args) {                         \

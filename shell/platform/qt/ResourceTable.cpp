@@ -41,6 +41,10 @@ const RawDataTemplate* FindRawData(UINT id) {
     return g_table ? FindById(g_table->rawData, g_table->rawDataCount, id) : nullptr;
 }
 
+const AcceleratorTemplate* FindAcceleratorTemplate(UINT id) {
+    return g_table ? FindById(g_table->accelerators, g_table->acceleratorCount, id) : nullptr;
+}
+
 const WCHAR* FindString(UINT id) {
     const StringResource* entry =
         g_table ? FindById(g_table->strings, g_table->stringCount, id) : nullptr;

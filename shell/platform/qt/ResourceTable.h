@@ -67,6 +67,20 @@ struct ToolbarTemplate {
     int commandCount;
 };
 
+// Shortcut keys for commands. The first entry for a key sends its command; every entry shows
+// its key beside its command's menu items and toolbar buttons.
+struct AcceleratorEntry {
+    BYTE modifiers; // FVIRTKEY with any of FCONTROL, FSHIFT, FALT
+    UINT key;       // virtual-key code
+    UINT command;
+};
+
+struct AcceleratorTemplate {
+    UINT id;
+    const AcceleratorEntry* entries;
+    int entryCount;
+};
+
 struct RawDataTemplate { // RCDATA: 16-bit words
     UINT id;
     const WORD* words;
@@ -109,6 +123,8 @@ struct ResourceTable {
     int stringCount;
     const BinaryResource* binaries;
     int binaryCount;
+    const AcceleratorTemplate* accelerators;
+    int acceleratorCount;
 };
 
 // The table every lookup reads, kept by pointer (nullptr: none, every lookup fails).
@@ -122,5 +138,6 @@ const DialogTemplate* FindDialogTemplate(UINT id);
 const MenuTemplate* FindMenuTemplate(UINT id);
 const ToolbarTemplate* FindToolbarTemplate(UINT id);
 const RawDataTemplate* FindRawData(UINT id);
+const AcceleratorTemplate* FindAcceleratorTemplate(UINT id);
 const BinaryResource* FindBinaryResource(BinaryKind kind, UINT id);
 const WCHAR* FindString(UINT id);

@@ -45,6 +45,28 @@ constexpr UINT CTLCOLOR_STATIC = 6;
 // Mouse key state of a button-down event.
 constexpr UINT MK_LBUTTON = 0x1;
 
+// Virtual-key codes of a key-down event; letters and digits are their upper-case ASCII codes.
+constexpr UINT VK_BACK = 0x08;
+constexpr UINT VK_TAB = 0x09;
+constexpr UINT VK_RETURN = 0x0D;
+constexpr UINT VK_ESCAPE = 0x1B;
+constexpr UINT VK_SPACE = 0x20;
+constexpr UINT VK_LEFT = 0x25;
+constexpr UINT VK_UP = 0x26;
+constexpr UINT VK_RIGHT = 0x27;
+constexpr UINT VK_DOWN = 0x28;
+constexpr UINT VK_DELETE = 0x2E;
+constexpr UINT VK_F1 = 0x70; // VK_F1 + n is function key n + 1, up to F12
+constexpr UINT VK_F10 = 0x79;
+constexpr UINT VK_F12 = 0x7B;
+constexpr UINT VK_OEM_COMMA = 0xBC;
+
+// Modifiers of an accelerator (the key is always a virtual-key code).
+constexpr BYTE FVIRTKEY = 0x01;
+constexpr BYTE FSHIFT = 0x04;
+constexpr BYTE FCONTROL = 0x08;
+constexpr BYTE FALT = 0x10;
+
 // Icon slots of a window.
 constexpr WPARAM ICON_SMALL = 0;
 constexpr WPARAM ICON_BIG = 1;
