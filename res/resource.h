@@ -38,6 +38,7 @@ constexpr UINT IDS_MAIN = 32773;
 constexpr UINT IDS_ACTION = 32781;
 constexpr UINT IDS_YOU_WIN = 32782;
 constexpr UINT IDS_YOU_LOSE = 32783;
+constexpr UINT IDS_LOAD_FAILED = 32787;
 
 // Controls
 constexpr UINT IDC_LEVEL = 1000;
