@@ -131,6 +131,7 @@ const StringResource kStrings[] = {
     {IDS_YOU_WIN, u"Congratulations! You Win!"},
     {IDS_YOU_LOSE, u"Sorry, but You LOSE."},
     {IDS_DRAW, u"The board is full: a draw."},
+    {IDS_LOAD_FAILED, u"This saved game cannot be read."},
 };
 
 // ---- Pictures, sounds, icon (embedded files) -------------------------------------------------

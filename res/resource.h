@@ -39,6 +39,7 @@ constexpr UINT IDS_MAIN = 32773;
 constexpr UINT IDS_ACTION = 32781;
 constexpr UINT IDS_YOU_WIN = 32782;
 constexpr UINT IDS_YOU_LOSE = 32783;
+constexpr UINT IDS_LOAD_FAILED = 32787;
 constexpr UINT IDS_DRAW = 32792;
 
 // Controls

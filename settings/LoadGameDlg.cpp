@@ -5,6 +5,7 @@
 #include "DialogHeader.h"
 #include "GameWindow.h"
 #include "PlatformFile.h"
+#include "ResourceTable.h"
 #include "SavedGamesFolder.h"
 #include "resource.h"
 
@@ -13,7 +14,19 @@
 
 namespace {
 
+const WCHAR kExtension[] = u".dat";
 constexpr int kExtensionLength = 4;
+
+// Cuts ".dat" off a saved game's name; false for any other name.
+bool CutExtension(WCHAR* name) {
+    const int length = int(std::char_traits<WCHAR>::length(name));
+    if (length < kExtensionLength ||
+        std::char_traits<WCHAR>::compare(name + length - kExtensionLength, kExtension,
+                                         kExtensionLength) != 0)
+        return false;
+    name[length - kExtensionLength] = 0;
+    return true;
+}
 
 } // namespace
 
@@ -43,8 +56,8 @@ void CLoadGameDlg::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
     CDialog::OnKeyDown(nChar, nRepCnt, nFlags);
 }
 
-// Every entry of the folder that is not a directory, named without its last four characters.
-// An entry whose path could not be rebuilt (too long, or a name with a separator that would
+// Every file of the folder whose name ends in ".dat", named without it. An entry whose path
+// could not be rebuilt (too long, or a name with a separator that would
 // lead elsewhere) is left out, so every listed item can be loaded and deleted safely.
 void CLoadGameDlg::FillList() {
     WCHAR pattern[kSavedGamePathCapacity];
@@ -58,9 +71,8 @@ void CLoadGameDlg::FillList() {
     do {
         if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
         WCHAR* name = entry.cFileName;
-        name[std::max(0, int(std::char_traits<WCHAR>::length(name)) - kExtensionLength)] = 0;
         WCHAR path[kSavedGamePathCapacity];
-        if (BuildSavedGamePath(name, path, kSavedGamePathCapacity))
+        if (CutExtension(name) && BuildSavedGamePath(name, path, kSavedGamePathCapacity))
             SendDlgItemMessage(IDC_LIST, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));
     } while (FindNextFile(find, &entry));
     FindClose(find);
@@ -76,12 +88,16 @@ BOOL CLoadGameDlg::SelectedPath(WCHAR* path, int* index) {
     return BuildSavedGamePath(text, path, kSavedGamePathCapacity);
 }
 
+// A game that cannot be read leaves the board as it was and the dialog open.
 void CLoadGameDlg::OnOK() {
     WCHAR path[kSavedGamePathCapacity];
     int index = 0;
     const CGameWindow* game = GetGameWindow();
-    if (SelectedPath(path, &index) && game && game->GetBoard())
-        game->GetBoard()->LoadFromFile(path);
+    if (SelectedPath(path, &index) && game && game->GetBoard() &&
+        !game->GetBoard()->LoadFromFile(path)) {
+        MessageBox(FindString(IDS_LOAD_FAILED), u"Failure", MB_OK);
+        return;
+    }
     CDialog::OnOK();
 }
 

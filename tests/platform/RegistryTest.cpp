@@ -1,11 +1,16 @@
 // The registry stand-in: values through the .reg file, buffer rules, damaged files.
 #include "Registry.h"
+#include "RegistryText.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <array>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -59,9 +64,56 @@ class RegistryTest : public ::testing::Test {
         return QByteArray(reinterpret_cast<const char*>(buffer.data()), int(size));
     }
 
+    // The file's PeopleFirst, or empty when the key or the value is missing.
+    static QByteArray StoredPeopleFirst() {
+        HKEY key = nullptr;
+        if (RegOpenKeyEx(HKEY_CURRENT_USER, kSettingKey, 0, KEY_ALL_ACCESS, &key) != ERROR_SUCCESS)
+            return {};
+        const QByteArray value = Read(key, u"PeopleFirst");
+        RegCloseKey(key);
+        return value;
+    }
+    // Reads text as the file, then writes once: the text must have been set aside as .bad.
+    void ExpectSetAsideWithDefaults(const QByteArray& text) {
+        WriteFile(text);
+        RegistryReloadForTests();
+        EXPECT_TRUE(StoredPeopleFirst().isEmpty());
+        HKEY key = Create(kSettingKey);
+        SetBinary(key, u"Sound", {1, 0, 0, 0});
+        EXPECT_EQ(ERROR_SUCCESS, RegCloseKey(key));
+        EXPECT_EQ(text, ReadFile(FilePath() + ".bad"));
+        EXPECT_LT(ReadFile(FilePath()).size(), 1024);
+        QFile::remove(FilePath() + ".bad");
+    }
+
     QTemporaryDir m_dir;
     QByteArray m_oldConfig;
 };
+
+const QByteArray kHeader = "Windows Registry Editor Version 5.00\n\n";
+const QByteArray kGood = "[HKEY_CURRENT_USER\\Software\\Talvex\\Fivora\\Setting]\n"
+                         "\"PeopleFirst\"=hex:00,00,00,00\n";
+
+QByteArray Repeated(const QByteArray& piece, int times) {
+    QByteArray text;
+    for (int i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+QByteArray ManyKeys(int count) {
+    QByteArray text;
+    for (int i = 0; i < count; ++i)
+        text += "[HKEY_CURRENT_USER\\k" + QByteArray::number(i) + "]\n";
+    return text;
+}
+
+QByteArray ManyValues(int count) {
+    QByteArray text = "[HKEY_CURRENT_USER\\Software]\n";
+    for (int i = 0; i < count; ++i)
+        text += "\"v" + QByteArray::number(i) + "\"=hex:01\n";
+    return text;
+}
 
 TEST_F(RegistryTest, SettingsSurviveAReloadAndTheFileIsARegExport) {
     DWORD disposition = 0;
@@ -201,9 +253,6 @@ TEST_F(RegistryTest, DamagedFilesKeepWhatParsesAndAreSetAside) {
         DWORD size = 4;
         RegQueryValueEx(key, u"PeopleFirst", nullptr, nullptr, value.data(), &size);
         EXPECT_EQ(c.keepsPeopleFirst ? 0 : 1, value[0]);
-        if (!c.keepsPeopleFirst) { // creating the key was the first write
-            EXPECT_EQ(c.text, ReadFile(FilePath() + ".bad"));
-        }
         SetBinary(key, u"Sound", {1, 0, 0, 0});
         RegCloseKey(key);
 
@@ -267,22 +316,151 @@ TEST_F(RegistryTest, AnUnreadableFileIsSetAsideNotOverwritten) {
 }
 
 // Every write goes through a temporary file beside the target; none is left behind, and a
-// folder that cannot be written reports the failure while the value holds for the run.
+// folder that cannot be written reports the failure at the close while the value holds for
+// the run.
 TEST_F(RegistryTest, WritesReplaceTheFileAtomically) {
-    HKEY key = Create(kSettingKey);
-    for (BYTE i = 0; i < 5; ++i)
+    for (BYTE i = 0; i < 5; ++i) {
+        HKEY key = Create(kSettingKey);
         SetBinary(key, u"Sound", {i, 0, 0, 0});
+        EXPECT_EQ(ERROR_SUCCESS, RegCloseKey(key));
+    }
     EXPECT_EQ(QStringList{"registry.reg"},
               QDir(Folder()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot));
 
+    HKEY key = Create(kSettingKey);
     ASSERT_TRUE(QDir(Folder()).removeRecursively());
     QFile blocker(Folder()); // a plain file where the folder should be
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     const BYTE seven[] = {7, 0, 0, 0};
-    EXPECT_EQ(ERROR_WRITE_FAULT, RegSetValueEx(key, u"Sound", 0, REG_BINARY, seven, 4));
+    EXPECT_EQ(ERROR_SUCCESS, RegSetValueEx(key, u"Sound", 0, REG_BINARY, seven, 4));
+    EXPECT_EQ(ERROR_WRITE_FAULT, RegCloseKey(key));
+    key = Create(kSettingKey);
     EXPECT_EQ(QByteArray("\x07\x00\x00\x00", 4), Read(key, u"Sound"));
     RegCloseKey(key);
+}
+
+// Past any of the reader's limits the whole file is damaged: nothing of it is stored (the
+// stored entries stay within a small multiple of the lines read), the defaults hold, the file is
+// kept as .bad and the new file holds only what this run wrote.
+TEST_F(RegistryTest, FilesPastALimitAreDamagedAsAWhole) {
+    const int maxKeys = int(CRegistryText::kMaxKeys), maxValues = int(CRegistryText::kMaxValues);
+    struct Case {
+        const char* what;
+        QByteArray text;
+    };
+    const Case cases[] = {
+        {"20,000 path parts", "[HKEY_CURRENT_USER" + Repeated("\\a", 20000) + "]\n"},
+        {"100,000 path parts", "[HKEY_CURRENT_USER" + Repeated("\\a", 100000) + "]\n"},
+        {"one part past the depth",
+         "[HKEY_CURRENT_USER" + Repeated("\\a", CRegistryText::kMaxDepth + 1) + "]\n"},
+        {"one key too many", ManyKeys(maxKeys + 1)},
+        {"40,000 keys", ManyKeys(40000)},
+        {"one value too many", ManyValues(maxValues + 1)},
+        {"60,000 values", ManyValues(60000)},
+        {"data past the limit",
+         "[HKEY_CURRENT_USER]\n@=hex:" + Repeated("00,", CRegistryText::kMaxDataBytes) + "00\n"},
+        {"a long line", "; " + QByteArray(CRegistryText::kMaxLineChars, 'x') + "\n"},
+        {"a long name part",
+         "[HKEY_CURRENT_USER\\" + QByteArray(CRegistryText::kMaxNameChars + 1, 'n') + "]\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray text = kHeader + kGood + c.text;
+        const CRegistryText::ParseResult parsed = CRegistryText::Parse(text);
+        EXPECT_FALSE(parsed.clean);
+        EXPECT_EQ(0u, parsed.tree.keys.size() + parsed.tree.valueCount);
+        ExpectSetAsideWithDefaults(text);
+    }
+    // Right at the limits everything is read.
+    const QByteArray full = kHeader + ManyKeys(maxKeys - 1) + ManyValues(maxValues);
+    const CRegistryText::ParseResult parsed = CRegistryText::Parse(full);
+    EXPECT_TRUE(parsed.clean);
+    EXPECT_EQ(CRegistryText::kMaxKeys, parsed.tree.keys.size());
+    EXPECT_EQ(CRegistryText::kMaxValues, parsed.tree.valueCount);
+}
+
+// Text that is not what it claims to be is damaged, never read as clean and rewritten.
+TEST_F(RegistryTest, UndecodableTextIsDamaged) {
+    const QString lone =
+        QStringLiteral("Windows Registry Editor Version 5.00\r\n; ") + QChar(0xD800);
+    QByteArray utf16("\xFF\xFE");
+    utf16.append(reinterpret_cast<const char*>(lone.utf16()), lone.size() * 2);
+    struct Case {
+        const char* what;
+        QByteArray text;
+    };
+    const Case cases[] = {
+        {"a Latin-1 byte", kHeader + kGood + "; caf\xe9\n"},
+        {"an encoded surrogate", kHeader + kGood + "\"\xed\xa0\x80\"=hex:01\n"},
+        {"a UTF-16 lone surrogate", utf16},
+        {"UTF-16 cut mid-character", QByteArray("\xFF\xFEW\0i\0n", 7)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExpectSetAsideWithDefaults(c.text);
+    }
+}
+
+// A FIFO, device or folder at the path is damaged, and opening it never waits for a writer.
+TEST_F(RegistryTest, AFifoAtThePathDoesNotBlock) {
+    ASSERT_TRUE(QDir().mkpath(Folder()));
+    ASSERT_EQ(0, ::mkfifo(QFile::encodeName(FilePath()).constData(), 0600));
+    RegistryReloadForTests();
+    ::alarm(20); // a reader that blocks ends the run instead of hanging it
+    EXPECT_TRUE(StoredPeopleFirst().isEmpty());
+    RegCloseKey(Create(kSettingKey));
+    ::alarm(0);
+    struct stat st {};
+    ASSERT_EQ(0, ::lstat(QFile::encodeName(FilePath() + ".bad").constData(), &st));
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_TRUE(ReadFile(FilePath()).contains("Setting]"));
+}
+
+// An empty variable counts as unset; with no usable home nothing is written anywhere, not even
+// under the working folder, and the keys hold for the run.
+TEST_F(RegistryTest, EmptyHomeKeepsTheSettingsForTheRunOnly) {
+    const QByteArray oldHome = qgetenv("HOME");
+    const QString oldFolder = QDir::currentPath();
+    QTemporaryDir work;
+    ASSERT_TRUE(QDir::setCurrent(work.path()));
+    qputenv("XDG_CONFIG_HOME", "");
+    qputenv("HOME", m_dir.path().toUtf8());
+    RegistryReloadForTests();
+    RegCloseKey(Create(kSettingKey));
+    EXPECT_TRUE(QFile::exists(m_dir.filePath(".config/fivora/registry.reg")));
+
+    qputenv("HOME", "");
+    RegistryReloadForTests();
+    HKEY key = Create(kSettingKey);
+    SetBinary(key, u"Sound", {0, 0, 0, 0});
+    EXPECT_EQ(ERROR_WRITE_FAULT, RegCloseKey(key));
+    ASSERT_EQ(ERROR_SUCCESS, RegOpenKeyEx(HKEY_CURRENT_USER, kSettingKey, 0, KEY_ALL_ACCESS, &key));
+    EXPECT_EQ(QByteArray(4, '\0'), Read(key, u"Sound"));
+    RegCloseKey(key);
+    EXPECT_TRUE(QDir(work.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+
+    qputenv("HOME", oldHome);
+    ASSERT_TRUE(QDir::setCurrent(oldFolder));
+}
+
+// Temporaries carry the writer's process id: those of ended processes go at the next write,
+// one of a process still running stays.
+TEST_F(RegistryTest, StaleTemporariesAreRemovedAtTheNextWrite) {
+    const pid_t ended = ::fork();
+    if (ended == 0) ::_exit(0);
+    ASSERT_GT(ended, 0);
+    ::waitpid(ended, nullptr, 0);
+    ASSERT_TRUE(QDir().mkpath(Folder()));
+    const QString stale = FilePath() + ".tmp." + QString::number(ended) + ".a1b2c3";
+    const QString running = FilePath() + ".tmp." + QString::number(::getppid()) + ".d4e5f6";
+    for (const QString& path : {stale, running}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    RegCloseKey(Create(kSettingKey));
+    EXPECT_FALSE(QFile::exists(stale));
+    EXPECT_TRUE(QFile::exists(running));
 }
 
 TEST_F(RegistryTest, BadArgumentsAreRefused) {
@@ -296,7 +474,19 @@ TEST_F(RegistryTest, BadArgumentsAreRefused) {
     BYTE buffer[4];
     EXPECT_EQ(ERROR_INVALID_PARAMETER,
               RegQueryValueEx(key, u"Sound", nullptr, nullptr, buffer, nullptr));
+    // Control characters would break the file's lines: refused, never stored.
+    for (const WCHAR* name : {u"So\nund", u"So\rund", u"\tSound", u"Sound\x7f", u"\x85"}) {
+        DWORD size = 4;
+        EXPECT_EQ(ERROR_INVALID_PARAMETER, RegSetValueEx(key, name, 0, REG_BINARY, buffer, 4));
+        EXPECT_EQ(ERROR_INVALID_PARAMETER,
+                  RegQueryValueEx(key, name, nullptr, nullptr, buffer, &size));
+        HKEY sub = nullptr;
+        EXPECT_EQ(ERROR_INVALID_PARAMETER,
+                  RegCreateKeyEx(key, name, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &sub, nullptr));
+    }
+    SetBinary(key, u"Sound", {1, 0, 0, 0});
     RegCloseKey(key);
+    EXPECT_TRUE(CRegistryText::Parse(ReadFile(FilePath())).clean);
 }
 
 } // namespace

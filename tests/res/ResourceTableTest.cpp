@@ -199,14 +199,15 @@ TEST(ToolbarTemplate, ListsItsCommandsOnePerImageOfItsBitmap) {
               QSize(toolbar->imageWidth * toolbar->commandCount, toolbar->imageHeight));
 }
 
-TEST(StringTable, HoldsTheMenuTitlesAndTheGameEndMessages) {
+TEST(StringTable, HoldsTheMenuTitlesAndTheMessages) {
     const struct {
         UINT id;
         const WCHAR* text;
     } strings[] = {{IDS_MAIN, u"Main"},
                    {IDS_ACTION, u"Action"},
                    {IDS_YOU_WIN, u"Congratulations! You Win!"},
-                   {IDS_YOU_LOSE, u"Sorry, but You LOSE."}};
+                   {IDS_YOU_LOSE, u"Sorry, but You LOSE."},
+                   {IDS_LOAD_FAILED, u"This saved game cannot be read."}};
     for (const auto& s : strings)
         EXPECT_EQ(Text(FindString(s.id)), Text(s.text)) << s.id;
 }

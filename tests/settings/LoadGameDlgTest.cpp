@@ -2,6 +2,7 @@
 // the files and the list.
 #include "LoadGameDlg.h"
 #include "ModalDriver.h"
+#include "PlatformFile.h"
 #include "SavedGamesSandbox.h"
 #include "TestGameWindow.h"
 #include "resource.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -74,16 +76,17 @@ class LoadGameDlgTest : public ::testing::Test {
     TestGameWindow game;
 };
 
-TEST_F(LoadGameDlgTest, ListsEveryFileWithoutItsExtensionSortedAndSelectsTheFirst) {
-    sandbox.Write("a.bak", "");
-    sandbox.Write("x", ""); // four characters or fewer: an empty line
+// Only saved games are offered: notes.txt, a.bak, x and D.DAT are not, ".dat" is an empty line.
+TEST_F(LoadGameDlgTest, ListsTheSavedGamesWithoutDatSortedAndSelectsTheFirst) {
+    for (const char* name : {"a.bak", "x", "D.DAT", "dat", ".dat"})
+        sandbox.Write(name, "");
     CLoadGameDlg dlg;
     Seen seen;
     RunModal(dlg, [&] {
         seen = ListOf(dlg);
         Click(dlg, IDCANCEL);
     });
-    EXPECT_EQ(seen.items, (QStringList{"", "a", "a", "b", "C", "notes"}));
+    EXPECT_EQ(seen.items, (QStringList{"", "a", "b", "C"}));
     EXPECT_EQ(seen.selected, 0);
 }
 
@@ -100,15 +103,35 @@ TEST_F(LoadGameDlgTest, LoadReplacesTheCellsWithTheSelectedGame) {
     EXPECT_EQ(game.Board().GetMoveCount(), 3) << "a load replaces only the cells";
 }
 
-TEST_F(LoadGameDlgTest, LoadingAnItemWithoutItsGameLeavesAnEmptyFileAndStillEndsWithOk) {
-    CLoadGameDlg dlg;
-    const int result = RunModal(dlg, [&] {
-        Select(dlg, 3); // notes: notes.dat does not exist
-        Click(dlg, IDOK);
-    });
-    EXPECT_EQ(result, IDOK);
-    EXPECT_TRUE(QFile::exists(sandbox.GameFile("notes")));
-    EXPECT_EQ(sandbox.Read("notes.txt"), "not a game");
+// A game that cannot be read is reported by a box of the dialog's own; the dialog stays open
+// and the game is as it was.
+TEST_F(LoadGameDlgTest, AFailedLoadShowsTheFailureAndKeepsTheDialogAndTheGame) {
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {{"every cell code 0", QByteArray(57, '\0')}, {"three bytes", "abc"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sandbox.Write("bad.dat", c.bytes);
+        CLoadGameDlg dlg;
+        SeenMessageBox box;
+        Seen afterBox;
+        const int result = RunModal(dlg, [&] {
+            Select(dlg, 2); // a, b, bad, C
+            box = AnswerMessageBox([&] { Click(dlg, IDOK); });
+            afterBox = ListOf(dlg);
+            Click(dlg, IDCANCEL);
+        });
+        EXPECT_TRUE(box.shown);
+        EXPECT_EQ(box.text, "This saved game cannot be read.");
+        EXPECT_EQ(box.caption, "Failure");
+        EXPECT_EQ(afterBox.selected, 2) << "the dialog is still open";
+        EXPECT_EQ(result, IDCANCEL);
+        EXPECT_EQ(game.Board().GetCell(7, 7), CELL_BLACK);
+        EXPECT_EQ(game.Board().GetCell(8, 8), CELL_WHITE);
+        EXPECT_EQ(game.Board().GetCell(9, 9), CELL_BLACK);
+        EXPECT_EQ(sandbox.Read("bad.dat"), c.bytes);
+    }
 }
 
 TEST_F(LoadGameDlgTest, DelRemovesFileAndItemAndLeavesNoSelection) {
@@ -122,7 +145,7 @@ TEST_F(LoadGameDlgTest, DelRemovesFileAndItemAndLeavesNoSelection) {
         afterSecondDel = ListOf(dlg);
         Click(dlg, IDOK); // loads nothing
     });
-    EXPECT_EQ(afterDel.items, (QStringList{"b", "C", "notes"}));
+    EXPECT_EQ(afterDel.items, (QStringList{"b", "C"}));
     EXPECT_EQ(afterDel.selected, -1);
     EXPECT_EQ(afterSecondDel.items, afterDel.items);
     EXPECT_FALSE(QFile::exists(sandbox.GameFile("a")));
@@ -148,7 +171,7 @@ TEST_F(LoadGameDlgTest, KeyboardStartsInTheListDeletesWithDeleteAndLoadsWithEnte
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     });
     EXPECT_TRUE(listHadFocus);
-    EXPECT_EQ(afterDelete.items, (QStringList{"a", "C", "notes"}));
+    EXPECT_EQ(afterDelete.items, (QStringList{"a", "C"}));
     EXPECT_FALSE(QFile::exists(sandbox.GameFile("b")));
     EXPECT_EQ(afterSecondDelete.items, afterDelete.items) << "as the Del button does";
     EXPECT_EQ(result, IDOK);
@@ -187,6 +210,27 @@ TEST(LoadGameUnsafeEntriesTest, AreLeftOutOfTheList) {
         Click(dlg, IDCANCEL);
     });
     EXPECT_EQ(items, QStringList{QString(longest, 'f')});
+}
+
+// A '\\' in the program's folder cannot be told from the separator: nothing is listed, not even
+// the games of the folder that the path would otherwise name.
+TEST_F(LoadGameDlgTest, AProgramFolderWithABackslashListsNothing) {
+    const QString root = QFileInfo(sandbox.GamesFolder()).path();
+    ASSERT_TRUE(QDir().mkpath(root + "/a/b/GamesSaved"));
+    QFile elsewhere(root + "/a/b/GamesSaved/elsewhere.dat");
+    ASSERT_TRUE(elsewhere.open(QIODevice::WriteOnly));
+    elsewhere.close();
+    ASSERT_TRUE(QDir().mkpath(root + "/a\\b/GamesSaved"));
+    sandbox.Write("../a\\b/GamesSaved/inside.dat", "");
+    SetNativeModuleFileNameOverride(QFile::encodeName(root + "/a\\b/Fivora").constData());
+    CLoadGameDlg dlg;
+    Seen seen;
+    RunModal(dlg, [&] {
+        seen = ListOf(dlg);
+        Click(dlg, IDOK);
+    });
+    EXPECT_TRUE(seen.items.isEmpty());
+    EXPECT_EQ(game.Board().GetCell(7, 7), CELL_BLACK);
 }
 
 } // namespace

@@ -5,8 +5,14 @@
 #include "RegistryStore.h"
 #include "Settings.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <random>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -207,6 +213,36 @@ TEST_F(RegistryTest, KeyOperationsReportWhatTheRegistryDid) {
 
     EXPECT_TRUE(key.Close());
     EXPECT_TRUE(key.Close());
+}
+
+// A save killed at any instant leaves the old three values or the new three, never a mix, and
+// the temporaries the killed writers left go at the next write.
+TEST_F(RegistryTest, AKillDuringSaveLeavesTheOldOrTheNewSettings) {
+    int peopleFirst = 0, computerLevel = 0, sound = 0;
+    LoadSettings(peopleFirst, computerLevel, sound);
+    SaveSettings(1, 1, 1); // every save writes three equal values
+    std::mt19937 random(10);
+    for (int run = 0; run < 60; ++run) {
+        SCOPED_TRACE(run);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int i = 2;; ++i)
+                SaveSettings(i, i, i);
+        }
+        ::usleep(useconds_t(std::uniform_int_distribution<int>(0, 4000)(random)));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        RegistryReloadForTests();
+        LoadSettings(peopleFirst, computerLevel, sound);
+        EXPECT_EQ(peopleFirst, computerLevel);
+        EXPECT_EQ(peopleFirst, sound);
+    }
+    EXPECT_GT(peopleFirst, 1) << "no child saved anything";
+    SaveSettings(1, 0, 1);
+    const QFileInfo file(CRegistryStore::Instance().FilePath());
+    EXPECT_EQ(QStringList{file.fileName()},
+              file.absoluteDir().entryList({file.fileName() + "*"}, QDir::Files | QDir::Hidden));
 }
 
 } // namespace

@@ -3,12 +3,14 @@
 #include "SaveGameDlg.h"
 #include "ModalDriver.h"
 #include "PlatformClock.h"
+#include "PlatformFile.h"
 #include "SavedGamesSandbox.h"
 #include "TestGameWindow.h"
 #include "resource.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -148,6 +150,18 @@ TEST_F(SaveGameDlgTest, RefusedNamesWriteNothing) {
 
 // Near the 256-character limit of the path: the longest name that fits is saved, one more
 // character is refused, and nothing is written for it.
+// A '\\' in the program's folder cannot be told from the separator: saving is refused, and
+// nothing is written there or in the folder that the path would otherwise name.
+TEST_F(SaveGameDlgTest, AProgramFolderWithABackslashRefusesSaving) {
+    const QString root = QFileInfo(sandbox.GamesFolder()).path();
+    ASSERT_TRUE(QDir().mkpath(root + "/a/b"));
+    ASSERT_TRUE(QDir().mkpath(root + "/a\\b"));
+    SetNativeModuleFileNameOverride(QFile::encodeName(root + "/a\\b/Fivora").constData());
+    const QStringList before = sandbox.Tree();
+    ExpectRefused(SaveAs("game"));
+    EXPECT_EQ(sandbox.Tree(), before);
+}
+
 TEST(SaveGameLongPathTest, PathsThatDoNotFitAreRefused) {
     SavedGamesSandbox sandbox(200);
     TestGameWindow game;

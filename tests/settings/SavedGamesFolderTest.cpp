@@ -35,4 +35,14 @@ TEST(SavedGamesFolderTest, BesideTheProgramFileOrEmptyWhenItCannotFit) {
     SetModuleFileNameOverride(nullptr);
 }
 
+// A program folder named "a\\b" would read as a\b: no folder at all, and no saved game path.
+TEST(SavedGamesFolderTest, NoneForAProgramFolderWithABackslash) {
+    SetNativeModuleFileNameOverride("/opt/a\\b/Fivora");
+    WCHAR buffer[256];
+    GetSavedGamesFolder(buffer, 256);
+    EXPECT_EQ(std::u16string(buffer), u"");
+    EXPECT_FALSE(BuildSavedGamePath(u"game", buffer, 256));
+    SetNativeModuleFileNameOverride(nullptr);
+}
+
 } // namespace

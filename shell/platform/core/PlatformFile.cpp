@@ -163,19 +163,16 @@ bool NextMatch(FindState& state, WIN32_FIND_DATA* data) {
     return false;
 }
 
-std::optional<std::u16string>& ModuleFileNameOverride() {
-    static std::optional<std::u16string> path;
+std::optional<std::string>& ModuleFileNameOverride() {
+    static std::optional<std::string> path;
     return path;
 }
 
-std::u16string RealModuleFileName() {
+std::string NativeModuleFileName() {
+    if (const std::optional<std::string>& fixed = ModuleFileNameOverride()) return *fixed;
     char buffer[4096];
     const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    std::u16string wide;
-    if (n <= 0) return wide;
-    buffer[n] = 0;
-    if (!ToWidePath(buffer, wide)) wide.clear();
-    return wide;
+    return n > 0 ? std::string(buffer, size_t(n)) : std::string();
 }
 
 } // namespace
@@ -278,8 +275,10 @@ BOOL FindClose(HANDLE find) {
 
 DWORD GetModuleFileName(WCHAR* buffer, DWORD capacity) {
     if (buffer == nullptr || capacity == 0) return 0;
-    const std::optional<std::u16string>& fixed = ModuleFileNameOverride();
-    const std::u16string path = fixed ? *fixed : RealModuleFileName();
+    const std::string native = NativeModuleFileName();
+    std::u16string path;
+    // A '\' inside a name could not be told from the separator: no usable path at all.
+    if (native.find('\\') != std::string::npos || !ToWidePath(native.c_str(), path)) path.clear();
     const DWORD n = DWORD(std::min<size_t>(path.size(), capacity - 1));
     std::memcpy(buffer, path.data(), n * sizeof(WCHAR));
     buffer[n] = 0;
@@ -287,8 +286,16 @@ DWORD GetModuleFileName(WCHAR* buffer, DWORD capacity) {
 }
 
 void SetModuleFileNameOverride(const WCHAR* path) {
+    std::string native;
+    if (path != nullptr && ToNativePath(path, native))
+        SetNativeModuleFileNameOverride(native.c_str());
+    else
+        SetNativeModuleFileNameOverride(nullptr);
+}
+
+void SetNativeModuleFileNameOverride(const char* path) {
     if (path != nullptr)
-        ModuleFileNameOverride() = std::u16string(path);
+        ModuleFileNameOverride() = std::string(path);
     else
         ModuleFileNameOverride().reset();
 }

@@ -37,7 +37,10 @@ BOOL FindNextFile(HANDLE find, WIN32_FIND_DATA* data);
 BOOL FindClose(HANDLE find);
 
 // Full path of the running program file, '\'-separated, truncated to capacity-1 characters
-// and terminated; returns the number of characters copied.
+// and terminated; returns the number of characters copied. A path with a '\' in one of its
+// names cannot be told apart from one separated there: it gives 0 and an empty buffer.
 DWORD GetModuleFileName(WCHAR* buffer, DWORD capacity);
 // Test seam: makes GetModuleFileName answer with this path (nullptr restores the real one).
 void SetModuleFileNameOverride(const WCHAR* path);
+// The same with the path as the system would give it ('/'-separated UTF-8).
+void SetNativeModuleFileNameOverride(const char* path);

@@ -1,8 +1,11 @@
 #pragma once
 // The registry as the game uses it: keys below HKEY_CURRENT_USER with binary and number values,
 // kept in a .reg text file in the application's folder (ResourceTable::registryFolder) under
-// the user's configuration folder ($XDG_CONFIG_HOME, else ~/.config). The file is read
-// at first use and rewritten, atomically, after every change. Key and value names ignore case.
+// the user's configuration folder ($XDG_CONFIG_HOME, else $HOME/.config; empty counts as
+// unset, and with neither the keys live for the run only). The file is read at first use and
+// replaced, atomically and once for all changes, whenever a key is closed, as the platform's
+// registry flushes. Key and value names ignore case; names and paths with control characters
+// are refused.
 #include "PlatformTypes.h"
 
 struct RegistryKeyHandle;
@@ -25,11 +28,12 @@ constexpr LONG ERROR_INVALID_HANDLE = 6;
 constexpr LONG ERROR_WRITE_FAULT = 29;
 constexpr LONG ERROR_INVALID_PARAMETER = 87;
 constexpr LONG ERROR_MORE_DATA = 234;
+constexpr LONG ERROR_NOT_ENOUGH_QUOTA = 1816; // past the store's key, value or size limits
 
 // subKey null or empty: the parent key itself. Missing keys: ERROR_FILE_NOT_FOUND.
 LONG RegOpenKeyEx(HKEY parent, const WCHAR* subKey, DWORD options, DWORD access, HKEY* result);
 // Creates the key and any missing parents; disposition (may be null) tells which happened.
-// The new key serves this run even when the file cannot be written; the next change retries.
+// The new key serves this run even when the file cannot be written.
 LONG RegCreateKeyEx(HKEY parent, const WCHAR* subKey, DWORD reserved, const WCHAR* keyClass,
                     DWORD options, DWORD access, const void* security, HKEY* result,
                     DWORD* disposition);
@@ -37,10 +41,11 @@ LONG RegCreateKeyEx(HKEY parent, const WCHAR* subKey, DWORD reserved, const WCHA
 // copied whenever it fits, whatever its type; ERROR_MORE_DATA when it does not.
 LONG RegQueryValueEx(HKEY key, const WCHAR* name, DWORD* reserved, DWORD* type, BYTE* data,
                      DWORD* size);
-// name null or empty: the key's default value. ERROR_WRITE_FAULT when the change could not be
-// stored in the file (it still holds for this run).
+// name null or empty: the key's default value.
 LONG RegSetValueEx(HKEY key, const WCHAR* name, DWORD reserved, DWORD type, const BYTE* data,
                    DWORD size);
+// Writes the changes made so far; ERROR_WRITE_FAULT when they could not be stored in the file
+// (they still hold for this run, and the next close retries).
 LONG RegCloseKey(HKEY key);
 
 // Test seam: forget what was read (the file is read again at next use; open handles become

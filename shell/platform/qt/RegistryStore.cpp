@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,15 +14,22 @@
 
 namespace {
 
-// Larger files are not settings of ours; what fits is still read.
+// Larger files are not settings of ours: damaged, and never written.
 constexpr qint64 kMaxFileBytes = 1 << 20;
 
 RegistryKeyHandle g_currentUser;
 
+// An empty or relative variable counts as unset.
+QString AbsoluteFolderFrom(const char* variable) {
+    const QString folder = qEnvironmentVariable(variable);
+    return QDir::isAbsolutePath(folder) ? folder : QString();
+}
+
 QString ConfigFolder() {
-    const QString xdg = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (!xdg.isEmpty() && QDir::isAbsolutePath(xdg)) return xdg;
-    return QDir(qEnvironmentVariable("HOME", QDir::homePath())).filePath(QStringLiteral(".config"));
+    const QString xdg = AbsoluteFolderFrom("XDG_CONFIG_HOME");
+    if (!xdg.isEmpty()) return xdg;
+    const QString home = AbsoluteFolderFrom("HOME");
+    return home.isEmpty() ? QString() : QDir(home).filePath(QStringLiteral(".config"));
 }
 
 QString FromWide(const WCHAR* text) {
@@ -39,6 +47,21 @@ bool WriteAll(int fd, const QByteArray& bytes) {
     return true;
 }
 
+// Up to limit bytes, or nothing (false) when the read fails.
+bool ReadUpTo(int fd, qint64 limit, QByteArray& bytes) {
+    bytes.resize(limit);
+    qint64 done = 0;
+    while (done < limit) {
+        const ssize_t n = ::read(fd, bytes.data() + done, size_t(limit - done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) break;
+        done += n;
+    }
+    bytes.resize(done);
+    return true;
+}
+
 void SyncFolder(const QString& folder) {
     const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
     if (fd >= 0) {
@@ -47,11 +70,37 @@ void SyncFolder(const QString& folder) {
     }
 }
 
+// Temporaries are named "<file>.tmp.<pid>.XXXXXX", so one left by a process that has ended
+// (killed mid-write) can be told from one another running instance is writing.
+QByteArray TemporaryPrefix(const QString& path) {
+    return QFile::encodeName(QFileInfo(path).fileName()) + ".tmp.";
+}
+
+bool IsStaleTemporary(const QByteArray& name, const QByteArray& prefix) {
+    if (!name.startsWith(prefix)) return false;
+    bool ok = false;
+    const QByteArray rest = name.mid(prefix.size());
+    const pid_t pid = pid_t(rest.left(rest.indexOf('.')).toLong(&ok));
+    return ok && pid > 0 && pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+void RemoveStaleTemporaries(const QString& path) {
+    const QByteArray prefix = TemporaryPrefix(path);
+    const QDir folder = QFileInfo(path).absoluteDir();
+    for (const QString& name : folder.entryList({QString::fromUtf8(prefix) + '*'},
+                                                QDir::Files | QDir::Hidden | QDir::System)) {
+        if (IsStaleTemporary(QFile::encodeName(name), prefix))
+            ::unlink(QFile::encodeName(folder.filePath(name)).constData());
+    }
+}
+
 // Temporary file beside the target, flushed to disk, then renamed over it.
 bool WriteAtomically(const QString& path, const QByteArray& bytes) {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder)) return false;
-    QByteArray pattern = QFile::encodeName(path) + ".XXXXXX";
+    RemoveStaleTemporaries(path);
+    QByteArray pattern = QFile::encodeName(folder) + '/' + TemporaryPrefix(path) +
+                         QByteArray::number(::getpid()) + ".XXXXXX";
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0) return false;
     const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
@@ -74,14 +123,17 @@ CRegistryStore& CRegistryStore::Instance() {
 }
 
 QString CRegistryStore::FilePath() const {
+    const QString config = ConfigFolder();
+    if (config.isEmpty()) return QString();
     const char* folder = GetResourceTable() ? GetResourceTable()->registryFolder : nullptr;
-    return QDir(ConfigFolder())
-        .filePath(QString::fromUtf8(folder ? folder : "") + QStringLiteral("/registry.reg"));
+    return QDir(config).filePath(QString::fromUtf8(folder ? folder : "") +
+                                 QStringLiteral("/registry.reg"));
 }
 
 void CRegistryStore::Reload() {
     m_loaded = false;
-    m_keys.clear();
+    m_changed = false;
+    m_tree = RegistryTree{};
     m_handles.clear();
 }
 
@@ -90,16 +142,29 @@ void CRegistryStore::EnsureLoaded() {
     m_loaded = true;
     m_path = FilePath();
     m_fileNeedsSettingAside = false;
-    QFile file(m_path);
-    if (!file.exists()) return;
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!m_path.isEmpty()) ReadFile();
+}
+
+// Never blocks: a FIFO, device or folder at the path is damaged, as is a file past the limit.
+void CRegistryStore::ReadFile() {
+    const int fd =
+        ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        m_fileNeedsSettingAside = errno != ENOENT;
+        return;
+    }
+    struct stat st {};
+    QByteArray bytes;
+    const bool read = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+                      ReadUpTo(fd, kMaxFileBytes + 1, bytes) && bytes.size() <= kMaxFileBytes;
+    ::close(fd);
+    if (!read) {
         m_fileNeedsSettingAside = true;
         return;
     }
-    const QByteArray bytes = file.read(kMaxFileBytes);
     CRegistryText::ParseResult parsed = CRegistryText::Parse(bytes);
-    m_keys = std::move(parsed.keys);
-    m_fileNeedsSettingAside = !parsed.clean || !file.atEnd() || file.error() != QFile::NoError;
+    m_tree = std::move(parsed.tree);
+    m_fileNeedsSettingAside = !parsed.clean;
 }
 
 bool CRegistryStore::IsOpenHandle(HKEY key) const {
@@ -109,8 +174,8 @@ bool CRegistryStore::IsOpenHandle(HKEY key) const {
 }
 
 RegistryKeyData* CRegistryStore::KeyOf(HKEY key) {
-    if (key == HKEY_CURRENT_USER) return CRegistryText::AddKeyWithParents(m_keys, QString());
-    return CRegistryText::FindKey(m_keys, key->path);
+    if (key == HKEY_CURRENT_USER) return CRegistryText::AddKeyWithParents(m_tree, QString());
+    return CRegistryText::FindKey(m_tree, key->path);
 }
 
 LONG CRegistryStore::Open(HKEY parent, const WCHAR* subKey, bool create, HKEY* result,
@@ -122,11 +187,11 @@ LONG CRegistryStore::Open(HKEY parent, const WCHAR* subKey, bool create, HKEY* r
     if (!sub.isEmpty()) path = path.isEmpty() ? sub : path + QLatin1Char('\\') + sub;
     if (!CRegistryText::IsValidPath(sub) || !CRegistryText::IsValidPath(path))
         return ERROR_INVALID_PARAMETER;
-    const bool exists = path.isEmpty() || CRegistryText::FindKey(m_keys, path);
+    const bool exists = path.isEmpty() || CRegistryText::FindKey(m_tree, path);
     if (!exists && !create) return ERROR_FILE_NOT_FOUND;
     if (!exists) {
-        CRegistryText::AddKeyWithParents(m_keys, path);
-        Save(); // when the file cannot be written now, the next change writes everything
+        if (!CRegistryText::AddKeyWithParents(m_tree, path)) return ERROR_NOT_ENOUGH_QUOTA;
+        m_changed = true;
     }
     if (disposition) *disposition = exists ? REG_OPENED_EXISTING_KEY : REG_CREATED_NEW_KEY;
     m_handles.push_back(std::make_unique<RegistryKeyHandle>(RegistryKeyHandle{path}));
@@ -137,9 +202,10 @@ LONG CRegistryStore::Open(HKEY parent, const WCHAR* subKey, bool create, HKEY* r
 LONG CRegistryStore::Query(HKEY key, const WCHAR* name, DWORD* type, BYTE* data, DWORD* size) {
     EnsureLoaded();
     if (!IsOpenHandle(key)) return ERROR_INVALID_HANDLE;
-    if (data && !size) return ERROR_INVALID_PARAMETER;
+    const QString valueName = FromWide(name);
+    if ((data && !size) || !CRegistryText::IsValidName(valueName)) return ERROR_INVALID_PARAMETER;
     const RegistryKeyData* owner = KeyOf(key);
-    const RegistryValue* value = owner ? CRegistryText::FindValue(*owner, FromWide(name)) : nullptr;
+    const RegistryValue* value = owner ? CRegistryText::FindValue(*owner, valueName) : nullptr;
     if (!value) return ERROR_FILE_NOT_FOUND;
     if (type) *type = value->type;
     const DWORD needed = DWORD(value->data.size());
@@ -152,15 +218,27 @@ LONG CRegistryStore::Query(HKEY key, const WCHAR* name, DWORD* type, BYTE* data,
 LONG CRegistryStore::Set(HKEY key, const WCHAR* name, DWORD type, const BYTE* data, DWORD size) {
     EnsureLoaded();
     if (!IsOpenHandle(key)) return ERROR_INVALID_HANDLE;
-    if (!data && size > 0) return ERROR_INVALID_PARAMETER;
+    const QString valueName = FromWide(name);
+    if ((!data && size > 0) || !CRegistryText::IsValidName(valueName))
+        return ERROR_INVALID_PARAMETER;
     RegistryKeyData* owner = KeyOf(key);
     if (!owner) return ERROR_FILE_NOT_FOUND;
-    RegistryValue value{FromWide(name), type,
+    if (size > DWORD(CRegistryText::kMaxDataBytes)) return ERROR_NOT_ENOUGH_QUOTA;
+    RegistryValue value{valueName, type,
                         QByteArray(reinterpret_cast<const char*>(data), qsizetype(size))};
-    if (!CRegistryText::StoreValue(*owner, std::move(value))) return ERROR_SUCCESS;
-    return Save();
+    switch (CRegistryText::StoreValue(m_tree, *owner, std::move(value))) {
+    case CRegistryText::StoreResult::Full:
+        return ERROR_NOT_ENOUGH_QUOTA;
+    case CRegistryText::StoreResult::Changed:
+        m_changed = true;
+        break;
+    case CRegistryText::StoreResult::Unchanged:
+        break;
+    }
+    return ERROR_SUCCESS;
 }
 
+// Changes reach the file when a key is closed, all of them in one replacement of the file.
 LONG CRegistryStore::Close(HKEY key) {
     EnsureLoaded();
     if (key == HKEY_CURRENT_USER) return ERROR_SUCCESS;
@@ -168,7 +246,10 @@ LONG CRegistryStore::Close(HKEY key) {
                                  [key](const auto& handle) { return handle.get() == key; });
     if (it == m_handles.end()) return ERROR_INVALID_HANDLE;
     m_handles.erase(it);
-    return ERROR_SUCCESS;
+    if (!m_changed) return ERROR_SUCCESS;
+    const LONG saved = Save();
+    m_changed = saved != ERROR_SUCCESS; // a failed write is retried at the next close
+    return saved;
 }
 
 // What could not be read stays on disk beside the new file, under a name no earlier damaged
@@ -190,10 +271,11 @@ bool CRegistryStore::SetAsideDamagedFile() const {
 }
 
 LONG CRegistryStore::Save() {
+    const QByteArray text = CRegistryText::Format(m_tree);
+    if (m_path.isEmpty() || text.size() > kMaxFileBytes) return ERROR_WRITE_FAULT;
     if (m_fileNeedsSettingAside) {
         if (!SetAsideDamagedFile()) return ERROR_WRITE_FAULT;
         m_fileNeedsSettingAside = false;
     }
-    return WriteAtomically(m_path, CRegistryText::Format(m_keys)) ? ERROR_SUCCESS
-                                                                  : ERROR_WRITE_FAULT;
+    return WriteAtomically(m_path, text) ? ERROR_SUCCESS : ERROR_WRITE_FAULT;
 }

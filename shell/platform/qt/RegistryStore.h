@@ -19,10 +19,12 @@ class CRegistryStore {
     LONG Close(HKEY key);
 
     void Reload();
+    // Empty when there is no usable home: the settings then live for the run only.
     QString FilePath() const;
 
   private:
     void EnsureLoaded();
+    void ReadFile();
     bool IsOpenHandle(HKEY key) const;
     RegistryKeyData* KeyOf(HKEY key);
     LONG Save();
@@ -30,7 +32,8 @@ class CRegistryStore {
 
     bool m_loaded = false;
     bool m_fileNeedsSettingAside = false; // the file on disk holds what we could not read
+    bool m_changed = false;               // not yet written; closing a key writes
     QString m_path;
-    std::vector<RegistryKeyData> m_keys;
+    RegistryTree m_tree;
     std::vector<std::unique_ptr<RegistryKeyHandle>> m_handles;
 };

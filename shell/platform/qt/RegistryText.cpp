@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -34,34 +35,55 @@ QString FormatData(const RegistryValue& value) {
     return QString::asprintf("hex(%x):", value.type) + HexBytes(value.data);
 }
 
-QString DecodeText(const QByteArray& bytes) {
-    if (bytes.startsWith("\xFF\xFE")) {
-        auto decode = QStringDecoder(QStringDecoder::Utf16LE);
-        return decode(bytes.mid(2));
-    }
-    auto decode = QStringDecoder(QStringDecoder::Utf8);
-    return decode(bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes);
+// Undecodable bytes, and lone surrogates that no encoding could write back, give nothing.
+std::optional<QString> DecodeText(const QByteArray& bytes) {
+    const bool utf16 = bytes.startsWith("\xFF\xFE");
+    auto decode = QStringDecoder(utf16 ? QStringDecoder::Utf16LE : QStringDecoder::Utf8);
+    const QByteArray body = utf16                              ? bytes.mid(2)
+                            : bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3)
+                                                               : bytes;
+    QString text = decode(body);
+    if (decode.hasError() || (utf16 && body.size() % 2 != 0)) return std::nullopt;
+    if (QString::fromUtf8(text.toUtf8()) != text) return std::nullopt;
+    return text;
 }
 
-// Joins the lines that end in a backslash (long hex lists wrap that way).
-QStringList LogicalLines(const QString& text) {
-    QStringList lines;
+// Splits the text into lines, joining the lines of a hex value that end in a backslash (long
+// hex lists wrap that way). Stops, false, at a line longer than the limit.
+bool ForEachLogicalLine(const QString& text, const std::function<bool(const QString&)>& take) {
     QString pending;
     bool continuing = false;
-    for (QString line : text.split(QLatin1Char('\n'))) {
+    qsizetype from = 0;
+    while (from <= text.size()) {
+        qsizetype end = text.indexOf(QLatin1Char('\n'), from);
+        if (end < 0) end = text.size();
+        QString line = text.mid(from, end - from);
+        from = end + 1;
         line.remove(QLatin1Char('\r'));
         if (continuing) line = line.trimmed();
+        const bool hexValue = continuing || line.contains(QLatin1String("=hex"));
         pending += line;
-        continuing = pending.endsWith(QLatin1Char('\\')) && pending.contains(QLatin1String("=hex"));
+        if (pending.size() > CRegistryText::kMaxLineChars) return false;
+        continuing = hexValue && pending.endsWith(QLatin1Char('\\'));
         if (continuing) {
             pending.chop(1);
             continue;
         }
-        lines << pending;
+        if (!take(pending)) return false;
         pending.clear();
     }
-    if (continuing) lines << pending + QLatin1Char('\\'); // cut off mid-value: left to fail below
-    return lines;
+    // Cut off mid-value: left to fail as a value.
+    return !continuing || take(pending + QLatin1Char('\\'));
+}
+
+bool IsPrintable(const QString& text) {
+    for (QChar c : text)
+        if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F)) return false;
+    return true;
+}
+
+QString Folded(const QString& text) {
+    return text.toCaseFolded();
 }
 
 std::optional<QByteArray> ParseHexList(const QString& list) {
@@ -143,6 +165,7 @@ std::optional<RegistryValue> ParseValueLine(const QString& line) {
     else
         name = ParseQuoted(line, &rest);
     if (!name || !rest.startsWith(QLatin1Char('='))) return std::nullopt;
+    if (!CRegistryText::IsValidName(*name)) return std::nullopt;
     auto value = ParseData(rest.mid(1).trimmed());
     if (value) value->name = *name;
     return value;
@@ -159,53 +182,73 @@ std::optional<QString> ParseSection(const QString& line) {
     return path;
 }
 
+// A section deeper, or with a longer part, than any key we would store.
+bool SectionPastLimits(const QString& line) {
+    int parts = 0;
+    for (QStringView part : QStringView(line).split(QLatin1Char('\\')))
+        if (part.size() > CRegistryText::kMaxNameChars || ++parts > CRegistryText::kMaxDepth + 1)
+            return true;
+    return false;
+}
+
 } // namespace
 
 const RegistryValue* CRegistryText::FindValue(const RegistryKeyData& key, const QString& name) {
-    for (const RegistryValue& value : key.values)
-        if (value.name.compare(name, Qt::CaseInsensitive) == 0) return &value;
-    return nullptr;
+    const auto it = key.valueIndex.constFind(Folded(name));
+    return it == key.valueIndex.constEnd() ? nullptr : &key.values[*it];
 }
 
-bool CRegistryText::StoreValue(RegistryKeyData& key, RegistryValue value) {
-    for (RegistryValue& existing : key.values) {
-        if (existing.name.compare(value.name, Qt::CaseInsensitive) == 0) {
-            // The name keeps the spelling it was first stored with.
-            const bool changed = existing.type != value.type || existing.data != value.data;
-            existing.type = value.type;
-            existing.data = std::move(value.data);
-            return changed;
-        }
+CRegistryText::StoreResult CRegistryText::StoreValue(RegistryTree& tree, RegistryKeyData& key,
+                                                     RegistryValue value) {
+    if (value.data.size() > kMaxDataBytes) return StoreResult::Full;
+    const QString folded = Folded(value.name);
+    const auto it = key.valueIndex.constFind(folded);
+    if (it != key.valueIndex.constEnd()) {
+        // The name keeps the spelling it was first stored with.
+        RegistryValue& existing = key.values[*it];
+        const bool changed = existing.type != value.type || existing.data != value.data;
+        existing.type = value.type;
+        existing.data = std::move(value.data);
+        return changed ? StoreResult::Changed : StoreResult::Unchanged;
     }
+    if (tree.valueCount >= kMaxValues) return StoreResult::Full;
+    key.valueIndex.insert(folded, key.values.size());
     key.values.push_back(std::move(value));
-    return true;
+    ++tree.valueCount;
+    return StoreResult::Changed;
+}
+
+bool CRegistryText::IsValidName(const QString& name) {
+    return name.size() <= kMaxNameChars && IsPrintable(name);
 }
 
 bool CRegistryText::IsValidPath(const QString& path) {
     if (path.isEmpty()) return true;
-    for (const QString& part : path.split(QLatin1Char('\\')))
-        if (part.isEmpty() || part.size() > 255) return false;
-    return true;
+    int depth = 0;
+    for (QStringView part : QStringView(path).split(QLatin1Char('\\'))) {
+        if (part.isEmpty() || part.size() > kMaxNameChars || ++depth > kMaxDepth) return false;
+    }
+    return IsPrintable(path);
 }
 
-RegistryKeyData* CRegistryText::FindKey(std::vector<RegistryKeyData>& keys, const QString& path) {
-    for (RegistryKeyData& key : keys)
-        if (key.path.compare(path, Qt::CaseInsensitive) == 0) return &key;
-    return nullptr;
+RegistryKeyData* CRegistryText::FindKey(RegistryTree& tree, const QString& path) {
+    const auto it = tree.keyIndex.constFind(Folded(path));
+    return it == tree.keyIndex.constEnd() ? nullptr : &tree.keys[*it];
 }
 
-RegistryKeyData* CRegistryText::AddKeyWithParents(std::vector<RegistryKeyData>& keys,
-                                                  const QString& path) {
-    if (RegistryKeyData* existing = FindKey(keys, path)) return existing;
-    const int cut = path.lastIndexOf(QLatin1Char('\\'));
-    if (cut > 0) AddKeyWithParents(keys, path.left(cut));
-    keys.push_back(RegistryKeyData{path, {}});
-    return &keys.back();
+RegistryKeyData* CRegistryText::AddKeyWithParents(RegistryTree& tree, const QString& path) {
+    if (RegistryKeyData* existing = FindKey(tree, path)) return existing;
+    const qsizetype cut = path.lastIndexOf(QLatin1Char('\\'));
+    if (cut > 0 && !AddKeyWithParents(tree, path.left(cut))) return nullptr;
+    if (tree.keys.size() >= kMaxKeys) return nullptr;
+    tree.keyIndex.insert(Folded(path), tree.keys.size());
+    tree.keys.push_back(RegistryKeyData{path, {}, {}});
+    return &tree.keys.back();
 }
 
-QByteArray CRegistryText::Format(const std::vector<RegistryKeyData>& keys) {
+QByteArray CRegistryText::Format(const RegistryTree& tree) {
     QString text = kHeader + QLatin1String("\n\n");
-    for (const RegistryKeyData& key : keys) {
+    for (const RegistryKeyData& key : tree.keys) {
         if (key.path.isEmpty() && key.values.empty()) continue; // the root is implied
         text += QLatin1Char('[') + kRoot;
         if (!key.path.isEmpty()) text += QLatin1Char('\\') + key.path;
@@ -221,31 +264,33 @@ QByteArray CRegistryText::Format(const std::vector<RegistryKeyData>& keys) {
 
 CRegistryText::ParseResult CRegistryText::Parse(const QByteArray& bytes) {
     ParseResult result;
-    const QStringList lines = LogicalLines(DecodeText(bytes));
+    const std::optional<QString> text = DecodeText(bytes);
     bool seenHeader = false;
-    std::optional<QString> section; // where values go; none after a section we cannot use
-    for (const QString& raw : lines) {
+    RegistryKeyData* section = nullptr; // where values go; none after a section we cannot use
+    const auto takeLine = [&](const QString& raw) {
         const QString line = raw.trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char(';'))) continue;
+        if (line.isEmpty() || line.startsWith(QLatin1Char(';'))) return true;
         if (!seenHeader) {
             seenHeader = true;
-            if (line == kHeader || line == kOldHeader) continue;
+            if (line == kHeader || line == kOldHeader) return true;
             result.clean = false;
         }
         if (line.startsWith(QLatin1Char('['))) {
-            section = ParseSection(line);
-            if (section)
-                AddKeyWithParents(result.keys, *section);
-            else
-                result.clean = false;
-            continue;
+            const std::optional<QString> path = ParseSection(line);
+            section = path ? AddKeyWithParents(result.tree, *path) : nullptr;
+            if (!path) result.clean = false;
+            return path ? section != nullptr : !SectionPastLimits(line); // past a limit: give up
         }
-        auto value = ParseValueLine(line);
+        std::optional<RegistryValue> value = ParseValueLine(line);
         if (!value || !section) {
             result.clean = false;
-            continue;
+            return true;
         }
-        StoreValue(*FindKey(result.keys, *section), std::move(*value));
+        return StoreValue(result.tree, *section, std::move(*value)) != StoreResult::Full;
+    };
+    if (!text || !ForEachLogicalLine(*text, takeLine)) {
+        result.tree = RegistryTree{};
+        result.clean = false;
     }
     if (bytes.isEmpty()) result.clean = true;
     return result;
