@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Fivora needs to build, play and test, when they are missing.
-# Usage: tools/deps.sh [game|test]
+# Usage: tools/deps.sh [game|test]   (test: also the desktop-file and AppStream checkers and what
+# `cpack -G DEB` needs to work out the package's dependencies)
 set -euo pipefail
 need=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev libgtest-dev libbenchmark-dev
       fonts-dejavu-core fonts-dejavu-extra)
-[ "${1:-game}" = test ] && need+=(xvfb xauth)
+[ "${1:-game}" = test ] && need+=(xvfb xauth desktop-file-utils appstream dpkg-dev file)
 missing=()
 for p in "${need[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
