@@ -1,6 +1,7 @@
 // The Save Game dialog, driven through its real controls: the proposed name, saving, the
 // refusals, and that nothing is written where it must not be.
 #include "SaveGameDlg.h"
+#include "LoadGameDlg.h"
 #include "ModalDriver.h"
 #include "PlatformClock.h"
 #include "SavedGamesSandbox.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -148,6 +150,28 @@ TEST_F(SaveGameDlgTest, RefusedNamesWriteNothing) {
 
 // Near the 256-character limit of the path: the longest name that fits is saved, one more
 // character is refused, and nothing is written for it.
+// An installed copy: a file stands where the folder beside the program would go, so Save and
+// Load both use the user's data folder.
+TEST_F(SaveGameDlgTest, BesideFolderUnusableSavesToTheUserFolderWhereLoadListsIt) {
+    QFile blocker(sandbox.GamesFolder());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString userFolder = qEnvironmentVariable("XDG_DATA_HOME") + "/fivora";
+    EXPECT_EQ(SaveAs("kept").result, IDOK);
+    EXPECT_EQ(QFileInfo(userFolder + "/GamesSaved/kept.dat").size(), 57);
+
+    CLoadGameDlg load;
+    QStringList listed;
+    RunModal(load, [&] {
+        QListWidget* list = Control<QListWidget>(load, IDC_LIST);
+        for (int i = 0; list && i < list->count(); ++i)
+            listed << list->item(i)->text();
+        Click(load, IDCANCEL);
+    });
+    EXPECT_EQ(listed, QStringList{"kept"});
+    QDir(userFolder).removeRecursively();
+}
+
 TEST(SaveGameLongPathTest, PathsThatDoNotFitAreRefused) {
     SavedGamesSandbox sandbox(200);
     TestGameWindow game;
