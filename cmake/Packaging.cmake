@@ -5,11 +5,9 @@ set(CPACK_PACKAGE_NAME fivora)
 set(CPACK_PACKAGE_VENDOR Talvex)
 set(CPACK_PACKAGE_CONTACT "Talvex <fivora@talvex.net>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "five in a row against the computer")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Place stones on a 15 x 15 board against the computer; the first side with five or more\n"
-    "in an unbroken row, column or diagonal wins. Three levels, hints, take-back, saved\n"
-    "games and sounds.")
-string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+set(CPACK_PACKAGE_DESCRIPTION "Place stones on a 15 x 15 board against the computer. The first \
+side with five or more in an unbroken row, column or diagonal wins. Three levels, hints, \
+take-back, saved games and sounds.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
