@@ -74,7 +74,7 @@ const OptionCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Options, CommandLine, testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(CommandLine, HelpShowsTheSummaryUnderTheUsage) {
     const QStringList lines = RunProgram({"--help"}).out.split('\n');
