@@ -22,9 +22,28 @@ bool AppendAt(WCHAR* buffer, int capacity, int at, const WCHAR* text) {
     return true;
 }
 
+const WCHAR kUserGamesFolder[] = u"\\fivora\\GamesSaved";
+
+// <user data>\fivora\GamesSaved, with the folders above GamesSaved made so that Save only has
+// to make the last one, as it does beside the program. Empty when it would not fit.
+void GetUserGamesFolder(WCHAR* buffer, int capacity) {
+    std::fill(buffer, buffer + capacity, WCHAR(0));
+    const int at = int(GetUserDataFolder(buffer, DWORD(capacity)));
+    if (at == 0 || !AppendAt(buffer, capacity, at, kUserGamesFolder)) {
+        std::fill(buffer, buffer + capacity, WCHAR(0));
+        return;
+    }
+    for (int i = 1; i < Length(buffer); ++i) {
+        if (buffer[i] != u'\\') continue;
+        buffer[i] = 0;
+        CreateDirectory(buffer, nullptr);
+        buffer[i] = u'\\';
+    }
+}
+
 } // namespace
 
-void GetSavedGamesFolder(WCHAR* buffer, int capacity) {
+void GetProgramGamesFolder(WCHAR* buffer, int capacity) {
     if (capacity <= 0) return;
     std::fill(buffer, buffer + capacity, WCHAR(0));
     // A path that filled the buffer may have been cut short: its folder would be the wrong one.
@@ -39,6 +58,16 @@ void GetSavedGamesFolder(WCHAR* buffer, int capacity) {
             std::fill(buffer, buffer + capacity, WCHAR(0));
         return;
     }
+}
+
+// An installed copy cannot write beside its program: its games go to the user's data folder.
+// A program whose own path is unknown (or holds a '\' in a name) gets no folder at all, so
+// nothing is saved in a place it cannot name.
+void GetSavedGamesFolder(WCHAR* buffer, int capacity) {
+    GetProgramGamesFolder(buffer, capacity);
+    WCHAR probe[2];
+    const bool programKnown = GetModuleFileName(probe, 2) > 0;
+    if (capacity > 0 && programKnown && !CanUseFolder(buffer)) GetUserGamesFolder(buffer, capacity);
 }
 
 bool HasPathSeparator(const WCHAR* name) {

@@ -1,11 +1,17 @@
 #pragma once
-// Where saved games live: the folder "GamesSaved" beside the program file.
+// Where saved games live: the folder "GamesSaved" beside the program file, or in the user's
+// data folder when the one beside the program cannot be made or written.
 #include "PlatformTypes.h"
 
 constexpr int kSavedGamePathCapacity = 256;
 
 // The program's folder, '\' and "GamesSaved", without a trailing '\'. Left empty when that
 // would not fit in capacity characters with its terminator. Does not create the folder.
+void GetProgramGamesFolder(WCHAR* buffer, int capacity);
+
+// The folder beside the program when it exists and can be written, or could be made; else
+// <user data>\fivora\GamesSaved (the folders above it made). Either is left empty when it
+// would not fit. Does not create GamesSaved itself.
 void GetSavedGamesFolder(WCHAR* buffer, int capacity);
 
 // True when a name could lead out of the folder: it holds a '\' or '/'.

@@ -5,6 +5,7 @@
 
 class CGameApp : public CWinApp {
   public:
+    CGameApp();
     BOOL InitInstance() override;
 
     DECLARE_MESSAGE_MAP()

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Fivora needs to build, play and test, when they are missing.
-# Usage: tools/deps.sh [game|test|measure]
+# Usage: tools/deps.sh [game|test|measure]   (test: also the desktop-file and AppStream checkers
+# and what `cpack -G DEB` needs to work out the package's dependencies)
 set -euo pipefail
 need=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev libgtest-dev libbenchmark-dev
       fonts-dejavu-core fonts-dejavu-extra)
 case "${1:-game}" in
-    test) need+=(xvfb xauth clang-format) ;;
+    test) need+=(xvfb xauth clang-format desktop-file-utils appstream dpkg-dev file) ;;
     measure) need+=(xvfb xauth xdotool imagemagick time procps) ;;
 esac
 missing=()

@@ -18,7 +18,7 @@ if [ "${1:-}" = --inside ]; then
     painted_bytes() { import -window "$1" -depth 8 rgb:- 2>/dev/null | tr -d '\000\377' | wc -c; }
     for i in $(seq 1 "$runs"); do
         start=$(now)
-        /usr/bin/time -v -o "$work/time.$i" "$dir/Fivora" 2>/dev/null &
+        /usr/bin/time -v -o "$work/time.$i" "$dir/fivora" 2>/dev/null &
         timer=$!
         app="" wid=""
         while [ -z "$wid" ]; do

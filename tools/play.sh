@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 bash tools/deps.sh game
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DFIVORA_BENCH=OFF >/dev/null
 cmake --build build -j"$(nproc)" --target fivora
-exec ./build/Fivora "$@"
+exec ./build/fivora "$@"

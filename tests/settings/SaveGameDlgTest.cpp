@@ -1,6 +1,7 @@
 // The Save Game dialog, driven through its real controls: the proposed name, saving, the
 // refusals, and that nothing is written where it must not be.
 #include "SaveGameDlg.h"
+#include "LoadGameDlg.h"
 #include "ModalDriver.h"
 #include "PlatformClock.h"
 #include "PlatformFile.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -160,6 +162,28 @@ TEST_F(SaveGameDlgTest, AProgramFolderWithABackslashRefusesSaving) {
     const QStringList before = sandbox.Tree();
     ExpectRefused(SaveAs("game"));
     EXPECT_EQ(sandbox.Tree(), before);
+}
+
+// An installed copy: a file stands where the folder beside the program would go, so Save and
+// Load both use the user's data folder.
+TEST_F(SaveGameDlgTest, BesideFolderUnusableSavesToTheUserFolderWhereLoadListsIt) {
+    QFile blocker(sandbox.GamesFolder());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString userFolder = qEnvironmentVariable("XDG_DATA_HOME") + "/fivora";
+    EXPECT_EQ(SaveAs("kept").result, IDOK);
+    EXPECT_EQ(QFileInfo(userFolder + "/GamesSaved/kept.dat").size(), 57);
+
+    CLoadGameDlg load;
+    QStringList listed;
+    RunModal(load, [&] {
+        QListWidget* list = Control<QListWidget>(load, IDC_LIST);
+        for (int i = 0; list && i < list->count(); ++i)
+            listed << list->item(i)->text();
+        Click(load, IDCANCEL);
+    });
+    EXPECT_EQ(listed, QStringList{"kept"});
+    QDir(userFolder).removeRecursively();
 }
 
 TEST(SaveGameLongPathTest, PathsThatDoNotFitAreRefused) {

@@ -135,7 +135,10 @@ TEST_F(GameWindowTest, SpaceAndEnterAtTheCursorPlayLikeATapThere) {
         EXPECT_EQ(dlg.GetBoard()->GetMoveCount(), 2) << "an occupied point is refused";
         EXPECT_EQ(m_sounds.Ids().size(), 1u);
 
-        Press(dlg, Qt::Key_Right);
+        // The computer's reply may stand right of the stone: go on to an empty point.
+        do
+            Press(dlg, Qt::Key_Right);
+        while (dlg.GetBoard()->GetCell(dlg.GetCursor().x, dlg.GetCursor().y) != CELL_EMPTY);
         Press(dlg, Qt::Key_Enter);
         EXPECT_EQ(dlg.GetBoard()->GetMoveCount(), 4) << "the keypad's Enter places too";
         EXPECT_TRUE(m_boxes.Seen().empty()) << "Enter at the cursor does not ask to quit";

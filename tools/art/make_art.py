@@ -15,6 +15,8 @@ from painting import BLACK_STONE, WHITE_STONE, font
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
 BITMAPS = os.path.join(ROOT, 'res', 'bitmaps')
 ICONS = os.path.join(ROOT, 'res', 'icons')
+HICOLOR = os.path.join(ICONS, 'hicolor')
+APP_ID = 'net.talvex.Fivora'
 
 # Board geometry: point (x, y) is drawn in the 14 x 14 cell whose top-left is (15x + 8, 15y + 8).
 # Stones are 13 px discs in that cell's top-left 13 x 13, so their centre pixel and the grid line
@@ -316,6 +318,15 @@ def to_palette(image, colours):
 # Application icon.
 
 ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
+HICOLOR_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+# The design, as fractions of the icon's side: shared by the pixel and the scalable icon.
+ICON_CORNER = 1 / 8.0
+ICON_LINES = (1 / 3.0, 2 / 3.0)
+ICON_LINE_END = 1 / 10.0
+ICON_LINE_WIDTH = 1 / 40.0
+ICON_STONE = 0.32
+ICON_STONES = ((BLACK_STONE, (1 / 3.0, 1 / 3.0)), (WHITE_STONE, (2 / 3.0, 1 / 3.0)),
+               (BLACK_STONE, (2 / 3.0, 2 / 3.0)))
 
 
 def icon(size):
@@ -325,25 +336,69 @@ def icon(size):
     image = Image.new('RGBA', (big, big), (0, 0, 0, 0))
     plank = painting.wood(big, big, seed=9).convert('RGBA') if size >= 48 else \
         Image.new('RGBA', (big, big), (222, 176, 108, 255))
-    corner = max(1, big // 8)
+    corner = max(1, int(big * ICON_CORNER))
     mask = Image.new('L', (big, big), 0)
     ImageDraw.Draw(mask).rounded_rectangle([0, 0, big - 1, big - 1], radius=corner, fill=255)
     image.paste(plank, (0, 0), mask)
     draw = ImageDraw.Draw(image)
-    line = max(scale, big // 40)
-    for f in (1 / 3.0, 2 / 3.0):
+    line = max(scale, int(big * ICON_LINE_WIDTH))
+    end = int(big * ICON_LINE_END)
+    for f in ICON_LINES:
         p = int(big * f)
-        draw.line([(big // 10, p), (big - big // 10, p)], fill=GRID_INK + (255,), width=line)
-        draw.line([(p, big // 10), (p, big - big // 10)], fill=GRID_INK + (255,), width=line)
+        draw.line([(end, p), (big - end, p)], fill=GRID_INK + (255,), width=line)
+        draw.line([(p, end), (p, big - end)], fill=GRID_INK + (255,), width=line)
     image = image.resize((size, size), Image.Resampling.LANCZOS)
-    diameter = size * 0.32
-    for kind, (fx, fy) in ((BLACK_STONE, (1 / 3.0, 1 / 3.0)), (WHITE_STONE, (2 / 3.0, 1 / 3.0)),
-                           (BLACK_STONE, (2 / 3.0, 2 / 3.0))):
+    diameter = size * ICON_STONE
+    for kind, (fx, fy) in ICON_STONES:
         stone, _ = painting.stone_sprite(kind, max(5, int(round(diameter))), shadow=size >= 32)
         x = int(round(size * fx - stone.width / 2.0))
         y = int(round(size * fy - stone.height / 2.0))
         image.alpha_composite(stone, (x, y))
     return image
+
+
+def _hex(colour):
+    return '#%02x%02x%02x' % colour
+
+
+def _stone_gradient(kind):
+    """Stops along the lit diameter, from the highlight to the far rim, as the pixel stones shade."""
+    hx, hy = -0.45, -0.55
+    stops = []
+    for i in range(9):
+        t = i / 8.0
+        u, v = hx + (0.707 - hx) * t, hy + (0.707 - hy) * t
+        r = math.hypot(u, v)
+        if r > 0.999:
+            u, v = u * 0.999 / r, v * 0.999 / r
+        stops.append('<stop offset="%.3f" stop-color="%s"/>' % (t, _hex(painting.stone_colour(kind, u, v))))
+    return ('<radialGradient id="%s" cx="0.5" cy="0.5" r="0.5" fx="%.3f" fy="%.3f">%s</radialGradient>'
+            % (kind, 0.5 + hx / 2, 0.5 + hy / 2, ''.join(stops)))
+
+
+def icon_svg():
+    """The same design as a scalable picture, on a 256 unit canvas."""
+    side = 256.0
+    wood = ''.join('<stop offset="%.3f" stop-color="%s"/>' % (
+        i / 16.0, _hex(painting.lerp_colour((226, 180, 110), (188, 132, 66),
+                                            0.22 * (0.5 + 0.5 * math.sin(i * 2.1)) ** 3 + 0.08)))
+        for i in range(17))
+    parts = ['<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256">',
+             '<defs><linearGradient id="wood" x1="0" y1="0" x2="0" y2="1">%s</linearGradient>' % wood,
+             _stone_gradient(BLACK_STONE), _stone_gradient(WHITE_STONE), '</defs>',
+             '<rect width="256" height="256" rx="%g" fill="url(#wood)"/>' % (side * ICON_CORNER)]
+    end, width = side * ICON_LINE_END, side * ICON_LINE_WIDTH
+    for f in ICON_LINES:
+        p = side * f
+        parts.append('<path d="M%.2f %.2fH%.2fM%.2f %.2fV%.2f" stroke="%s" stroke-width="%g"/>'
+                     % (end, p, side - end, p, end, side - end, _hex(GRID_INK), width))
+    radius = side * ICON_STONE / 2
+    for kind, (fx, fy) in ICON_STONES:
+        parts.append('<circle cx="%.2f" cy="%.2f" r="%.2f" fill="#281608" fill-opacity="0.25"/>'
+                     % (side * fx + radius * 0.10, side * fy + radius * 0.14, radius * 1.06))
+        parts.append('<circle cx="%.2f" cy="%.2f" r="%.2f" fill="url(#%s)"/>' % (side * fx, side * fy, radius, kind))
+    parts.append('</svg>')
+    return '\n'.join(parts) + '\n'
 
 
 # ---------------------------------------------------------------------------------------------
@@ -371,11 +426,24 @@ def save_icon():
     images[-1].save(os.path.join(ICONS, 'fivora-256.png'), optimize=False)
 
 
+def save_hicolor():
+    """The desktop's icon theme: one PNG per size and the scalable picture."""
+    for size in HICOLOR_SIZES:
+        folder = os.path.join(HICOLOR, '%dx%d' % (size, size), 'apps')
+        os.makedirs(folder, exist_ok=True)
+        icon(size).save(os.path.join(folder, APP_ID + '.png'), optimize=False)
+    folder = os.path.join(HICOLOR, 'scalable', 'apps')
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, APP_ID + '.svg'), 'w', encoding='ascii', newline='\n') as out:
+        out.write(icon_svg())
+
+
 def main():
     os.makedirs(BITMAPS, exist_ok=True)
     os.makedirs(ICONS, exist_ok=True)
     save_bitmaps()
     save_icon()
+    save_hicolor()
 
 
 if __name__ == '__main__':

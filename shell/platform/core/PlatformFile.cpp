@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -168,6 +169,25 @@ std::optional<std::string>& ModuleFileNameOverride() {
     return path;
 }
 
+bool Writable(const std::string& folder) {
+    struct stat info;
+    return stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
+           access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+// An absolute UTF-8 path from the environment, or nothing.
+std::string AbsoluteFromEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && value[0] == '/' ? std::string(value) : std::string();
+}
+
+DWORD CopyOut(const std::u16string& path, WCHAR* buffer, DWORD capacity) {
+    const DWORD n = DWORD(std::min<size_t>(path.size(), capacity - 1));
+    std::memcpy(buffer, path.data(), n * sizeof(WCHAR));
+    buffer[n] = 0;
+    return n;
+}
+
 std::string NativeModuleFileName() {
     if (const std::optional<std::string>& fixed = ModuleFileNameOverride()) return *fixed;
     char buffer[4096];
@@ -273,16 +293,36 @@ BOOL FindClose(HANDLE find) {
     return TRUE;
 }
 
+BOOL CanUseFolder(const WCHAR* path) {
+    std::string native;
+    if (!ToNativePath(path, native)) return FALSE;
+    struct stat info;
+    if (lstat(native.c_str(), &info) == 0) return Writable(native) ? TRUE : FALSE;
+    if (errno != ENOENT) return FALSE;
+    const size_t slash = native.find_last_of('/');
+    if (slash == std::string::npos) return Writable(".") ? TRUE : FALSE;
+    return Writable(slash == 0 ? "/" : native.substr(0, slash)) ? TRUE : FALSE;
+}
+
+DWORD GetUserDataFolder(WCHAR* buffer, DWORD capacity) {
+    if (buffer == nullptr || capacity == 0) return 0;
+    std::string folder = AbsoluteFromEnvironment("XDG_DATA_HOME");
+    if (folder.empty()) {
+        const std::string home = AbsoluteFromEnvironment("HOME");
+        if (!home.empty()) folder = home + "/.local/share";
+    }
+    std::u16string wide;
+    if (folder.empty() || !ToWidePath(folder.c_str(), wide)) wide.clear();
+    return CopyOut(wide, buffer, capacity);
+}
+
 DWORD GetModuleFileName(WCHAR* buffer, DWORD capacity) {
     if (buffer == nullptr || capacity == 0) return 0;
     const std::string native = NativeModuleFileName();
     std::u16string path;
     // A '\' inside a name could not be told from the separator: no usable path at all.
     if (native.find('\\') != std::string::npos || !ToWidePath(native.c_str(), path)) path.clear();
-    const DWORD n = DWORD(std::min<size_t>(path.size(), capacity - 1));
-    std::memcpy(buffer, path.data(), n * sizeof(WCHAR));
-    buffer[n] = 0;
-    return n;
+    return CopyOut(path, buffer, capacity);
 }
 
 void SetModuleFileNameOverride(const WCHAR* path) {

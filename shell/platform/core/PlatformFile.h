@@ -36,6 +36,14 @@ HANDLE FindFirstFile(const WCHAR* pattern, WIN32_FIND_DATA* data);
 BOOL FindNextFile(HANDLE find, WIN32_FIND_DATA* data);
 BOOL FindClose(HANDLE find);
 
+// TRUE when the folder exists and this user may add files to it, or does not exist and could
+// be made there: nothing else holds its name and its parent folder takes new entries.
+BOOL CanUseFolder(const WCHAR* path);
+
+// The user's folder for application data ($XDG_DATA_HOME, else ~/.local/share), '\'-separated,
+// with the same truncation as GetModuleFileName; 0 when neither is known. It may not exist yet.
+DWORD GetUserDataFolder(WCHAR* buffer, DWORD capacity);
+
 // Full path of the running program file, '\'-separated, truncated to capacity-1 characters
 // and terminated; returns the number of characters copied. A path with a '\' in one of its
 // names cannot be told apart from one separated there: it gives 0 and an empty buffer.

@@ -2,6 +2,7 @@
 // The application object. Exactly one exists, as a global of the game; the layer's main()
 // calls its start hook once and ends the process when the hook returns false.
 #include "CCmdTarget.h"
+#include "CommandLineOptions.h"
 #include <string>
 
 class CWnd;
@@ -21,6 +22,8 @@ class CWinApp : public CCmdTarget {
 
     CWnd* m_pMainWnd = nullptr;
     const WCHAR* m_pszAppName = nullptr;
+    // The options the program answers before it starts; none: every argument is refused.
+    const CommandLineOptions* m_pCommandLine = nullptr;
 
   private:
     std::u16string m_appName;
