@@ -1,6 +1,8 @@
 #include "ScaledStyle.h"
 
 #include <QApplication>
+#include <QPainter>
+#include <QPen>
 #include <QStyleOptionMenuItem>
 #include <QWidget>
 #include <algorithm>
@@ -14,6 +16,8 @@ const char* const kScaleProperty = "fivoraScale";
 // its fixed width (at 96 dpi), but measures the item with a narrower fixed column only.
 constexpr double kFusionCheckColumnPerRowHeight = 0.79;
 constexpr int kFusionFixedCheckColumn = 21;
+
+constexpr int kFocusFrameInset = 3; // logical pixels inside the button's edge
 
 } // namespace
 
@@ -33,6 +37,21 @@ int ScaledStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
     const int base = QProxyStyle::pixelMetric(metric, option, widget);
     const double scale = ScaleOf(widget);
     return base > 0 && scale != 1.0 ? int(std::lround(base * scale)) : base;
+}
+
+void ScaledStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                              const QWidget* widget) const {
+    QProxyStyle::drawControl(element, option, painter, widget);
+    const QStyle::State focus = State_HasFocus | State_KeyboardFocusChange;
+    if (element != CE_PushButton || (option->state & focus) != focus) return;
+    const double scale = ScaleOf(widget);
+    const int inset = int(std::lround(kFocusFrameInset * scale));
+    const int width = std::max(1, int(std::lround(scale)));
+    painter->save();
+    painter->setPen(QPen(option->palette.buttonText().color(), width, Qt::DotLine));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(option->rect.adjusted(inset, inset, -inset - width, -inset - width));
+    painter->restore();
 }
 
 QSize ScaledStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
