@@ -5,7 +5,9 @@
 #include "WindowingTestSupport.h"
 #include "resource.h"
 
+#include <QImage>
 #include <QMenu>
+#include <QPainter>
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <vector>
@@ -211,6 +213,63 @@ TEST(CommandBar, F10OpensTheFirstMenuAndTheArrowsMoveBetweenMenus) {
         window.EndDialog(IDOK);
     });
 }
+
+// The width of the columns in area that hold dark (text) pixels, 0 for none.
+int InkWidth(const QImage& image, const QRect& area) {
+    int left = area.right() + 1, right = area.left() - 1;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 128) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    return right >= left ? right - left + 1 : 0;
+}
+
+// The ink width of text drawn whole, black on white, in font, from a whole pixel as menus do.
+int WholeTextInkWidth(const QString& text, const QFont& font) {
+    const QFontMetrics metrics(font);
+    QImage image(metrics.horizontalAdvance(text) + 4 * metrics.height(), 2 * metrics.height(),
+                 QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(image.rect().adjusted(metrics.height(), 0, 0, 0),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+    }
+    return InkWidth(image, image.rect());
+}
+
+class CommandBarScales : public testing::TestWithParam<int> {};
+
+// What the popup paints: every item's text as wide as the same text drawn whole in the menu's
+// font, so none is shortened with an ellipsis (as "Save ...me..." was at scale 3).
+TEST_P(CommandBarScales, MenuItemTextsArePaintedWhole) {
+    ScaleOverride scale(GetParam());
+    CommandWindow window;
+    RunModal(window, [&] {
+        const std::vector<QToolButton*> buttons = window.Build()->Buttons();
+        for (int index : {0, 1}) {
+            QMenu* menu = OpenMenu(buttons[index]);
+            ASSERT_NE(menu, nullptr);
+            EXPECT_EQ(menu->font().pixelSize(), window.GetWidget()->font().pixelSize())
+                << "the menu has the window's scaled font";
+            const QImage painted = menu->grab().toImage();
+            for (QAction* action : menu->actions()) {
+                if (action->isSeparator()) continue;
+                EXPECT_EQ(InkWidth(painted, menu->actionGeometry(action)),
+                          WholeTextInkWidth(action->text(), menu->font()))
+                    << action->text().toStdString();
+            }
+            menu->close();
+        }
+        window.EndDialog(IDOK);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, CommandBarScales, testing::Values(1, 2, 3));
 
 TEST(CommandBar, ToolbarSitsUnderThePictureAtTheWindowsScale) {
     ScaleOverride scale(2);

@@ -1,11 +1,13 @@
 // The Setting dialog: the values it shows for what it is handed, what it hands back after OK
-// with the user's choices, and that Cancel hands nothing back.
+// with the user's choices, that Cancel hands nothing back, and its use from the keyboard.
 #include "SettingDlg.h"
 #include "ModalDriver.h"
 #include "resource.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -130,6 +132,103 @@ TEST(SettingDlgTest, CancelHandsNothingBack) {
         EXPECT_EQ(result, IDCANCEL);
         EXPECT_EQ(Fields(dlg), (Values{7, 1, 1}));
     }
+}
+
+QWidget* Focused() {
+    return QApplication::focusWidget();
+}
+
+// Waits until the dialog has the keyboard, as a user would before typing.
+void WaitForKeyboard(CSettingDlg& dlg) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.GetWidget(), 2000));
+    QTRY_VERIFY(Focused() != nullptr);
+}
+
+// The focus after each of presses Tab (or Shift+Tab), from the level combo.
+std::vector<QWidget*> TabWalk(int presses, Qt::KeyboardModifiers modifiers) {
+    std::vector<QWidget*> walk;
+    for (int i = 0; i < presses; ++i) {
+        QTest::keyClick(Focused(), Qt::Key_Tab, modifiers);
+        walk.push_back(Focused());
+    }
+    return walk;
+}
+
+TEST(SettingDlgTest, TabReachesEveryControlAndTheRadioGroupOnceAtItsCheckedButton) {
+    for (int peopleFirst : {1, 0}) {
+        SCOPED_TRACE(peopleFirst);
+        CSettingDlg dlg;
+        Hand(dlg, {0, peopleFirst, 1});
+        RunModal(dlg, [&] {
+            WaitForKeyboard(dlg);
+            QWidget* combo = Control<QComboBox>(dlg, IDC_LEVEL);
+            QWidget* radio =
+                Control<QRadioButton>(dlg, peopleFirst ? IDC_HUMAN_FIRST : IDC_COMPUTER_FIRST);
+            QWidget* sound = Control<QCheckBox>(dlg, IDC_SOUND);
+            QWidget* ok = ButtonByText(dlg, "OK");
+            QWidget* cancel = ButtonByText(dlg, "Cancel");
+            ASSERT_EQ(Focused(), combo) << "opens at the level";
+            EXPECT_EQ(TabWalk(6, Qt::NoModifier),
+                      (std::vector<QWidget*>{radio, sound, ok, cancel, combo, radio}));
+            EXPECT_EQ(TabWalk(6, Qt::ShiftModifier),
+                      (std::vector<QWidget*>{combo, cancel, ok, sound, radio, combo}));
+            PressFrame(dlg, "Cancel");
+        });
+    }
+}
+
+TEST(SettingDlgTest, WithNoRadioButtonCheckedTabReachesTheFirst) {
+    CSettingDlg dlg;
+    RunModal(dlg, [&] {
+        WaitForKeyboard(dlg);
+        dlg.CheckDlgButton(IDC_HUMAN_FIRST, BST_UNCHECKED);
+        EXPECT_EQ(TabWalk(1, Qt::NoModifier),
+                  std::vector<QWidget*>{Control<QRadioButton>(dlg, IDC_HUMAN_FIRST)});
+        PressFrame(dlg, "Cancel");
+    });
+}
+
+TEST(SettingDlgTest, ArrowsChooseTheLevelAndWhoStartsAndSpaceTheSound) {
+    CSettingDlg dlg;
+    Hand(dlg, {0, 1, 1});
+    std::vector<bool> humanAfterArrows;
+    const int result = RunModal(dlg, [&] {
+        WaitForKeyboard(dlg);
+        QTest::keyClick(Focused(), Qt::Key_Down); // the level combo: Easy -> Normal
+        QTest::keyClick(Focused(), Qt::Key_Tab);
+        // Round the group both ways, checking the button reached; the focus stays in it.
+        for (Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Up, Qt::Key_Down}) {
+            QTest::keyClick(Focused(), key);
+            humanAfterArrows.push_back(Control<QRadioButton>(dlg, IDC_HUMAN_FIRST)->isChecked());
+            EXPECT_EQ(Focused(),
+                      Control<QRadioButton>(dlg, humanAfterArrows.back() ? IDC_HUMAN_FIRST
+                                                                         : IDC_COMPUTER_FIRST));
+        }
+        QTest::keyClick(Focused(), Qt::Key_Tab);
+        QTest::keyClick(Focused(), Qt::Key_Space); // the sound check box
+        QTest::keyClick(Focused(), Qt::Key_Tab);
+        QTest::keyClick(Focused(), Qt::Key_Space); // OK
+    });
+    EXPECT_EQ(humanAfterArrows, (std::vector<bool>{false, true, false, true, false}));
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(Fields(dlg), (Values{1, 0, 0}));
+}
+
+TEST(SettingDlgTest, TheFocusedControlIsMarked) {
+    CSettingDlg dlg;
+    RunModal(dlg, [&] {
+        WaitForKeyboard(dlg);
+        // Each tab stop, as painted while it has the focus and once the focus has moved on.
+        for (int stop = 0; stop < 5; ++stop) {
+            QWidget* control = Focused();
+            const QImage focused = control->grab().toImage();
+            QTest::keyClick(control, Qt::Key_Tab);
+            ASSERT_NE(Focused(), control);
+            EXPECT_NE(control->grab().toImage(), focused)
+                << control->metaObject()->className() << " " << stop;
+        }
+        PressFrame(dlg, "Cancel");
+    });
 }
 
 } // namespace

@@ -321,6 +321,8 @@ void CDialog::SetDefaultFocus() {
     for (const Controls::Item& item : m_controls->items) {
         QWidget* control = item.wnd->GetWidget();
         if ((item.style & WS_TABSTOP) && control->isEnabled()) {
+            // Marked from the start, so a keyboard user sees where the keys go.
+            m_window->setAttribute(Qt::WA_KeyboardFocusChange);
             control->setFocus(Qt::TabFocusReason);
             return;
         }

@@ -1,10 +1,10 @@
 #include "DialogControls.h"
 
 #include "ControlAdapter.h"
+#include "RadioGroup.h"
 #include "WideText.h"
 #include "WindowMessages.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -37,8 +37,10 @@ QWidget* DialogControls::Create(const DialogItemTemplate& item) {
         break;
     }
     if (!control) return nullptr;
-    // Tab order is template order, as Qt's is creation order; only tab stops take Tab.
-    control->setFocusPolicy((item.style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
+    // Tab order is template order, as Qt's is creation order; only tab stops take Tab. A radio
+    // group chooses its own stop.
+    if (!IsRadioButton(item))
+        control->setFocusPolicy((item.style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
     return control;
 }
 
@@ -63,6 +65,11 @@ bool DialogControls::IsPushButton(const DialogItemTemplate& item) {
            (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON);
 }
 
+bool DialogControls::IsRadioButton(const DialogItemTemplate& item) {
+    return item.controlClass == ControlClass::Button &&
+           (item.style & BS_TYPEMASK) == BS_AUTORADIOBUTTON;
+}
+
 QWidget* DialogControls::CreateButton(const DialogItemTemplate& item) {
     const QString text = WideText::ToQString(item.text);
     switch (item.style & BS_TYPEMASK) {
@@ -70,7 +77,7 @@ QWidget* DialogControls::CreateButton(const DialogItemTemplate& item) {
         return new QCheckBox(text, m_parent);
     case BS_AUTORADIOBUTTON: {
         auto* radio = new QRadioButton(text, m_parent);
-        RadioGroup()->addButton(radio);
+        CurrentRadioGroup()->Add(radio);
         return radio;
     }
     case BS_GROUPBOX: {
@@ -128,10 +135,7 @@ QWidget* DialogControls::CreateComboBox(const DialogItemTemplate&) {
     return combo;
 }
 
-QButtonGroup* DialogControls::RadioGroup() {
-    if (!m_radioGroup) {
-        m_radioGroup = new QButtonGroup(m_parent);
-        m_radioGroup->setExclusive(true);
-    }
+RadioGroup* DialogControls::CurrentRadioGroup() {
+    if (!m_radioGroup) m_radioGroup = new RadioGroup(m_parent);
     return m_radioGroup;
 }

@@ -1,10 +1,11 @@
 #pragma once
 // Makes the Qt controls of a dialog template's items, one after the other, keeping track of
-// the groups that WS_GROUP starts (automatic radio buttons of one group exclude each other).
+// the groups that WS_GROUP starts (automatic radio buttons of one group exclude each other and
+// are one tab stop).
 #include "ResourceTable.h"
 #include "WindowStyles.h"
 
-class QButtonGroup;
+class RadioGroup;
 class QWidget;
 
 class DialogControls {
@@ -19,13 +20,14 @@ class DialogControls {
 
   private:
     static bool IsPushButton(const DialogItemTemplate& item);
+    static bool IsRadioButton(const DialogItemTemplate& item);
     QWidget* CreateButton(const DialogItemTemplate& item);
     QWidget* CreateStatic(const DialogItemTemplate& item);
     QWidget* CreateEdit(const DialogItemTemplate& item);
     QWidget* CreateListBox(const DialogItemTemplate& item);
     QWidget* CreateComboBox(const DialogItemTemplate& item);
-    QButtonGroup* RadioGroup();
+    RadioGroup* CurrentRadioGroup();
 
     QWidget* m_parent;
-    QButtonGroup* m_radioGroup = nullptr; // of the current group, made at its first radio button
+    RadioGroup* m_radioGroup = nullptr; // of the current group, made at its first radio button
 };

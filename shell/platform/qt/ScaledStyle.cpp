@@ -1,12 +1,23 @@
 #include "ScaledStyle.h"
 
 #include <QApplication>
+#include <QPainter>
+#include <QPen>
+#include <QStyleOptionMenuItem>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 const char* const kScaleProperty = "fivoraScale";
+
+// Fusion paints a menu item's check column this share of the row's height wide, or at least
+// its fixed width (at 96 dpi), but measures the item with a narrower fixed column only.
+constexpr double kFusionCheckColumnPerRowHeight = 0.79;
+constexpr int kFusionFixedCheckColumn = 21;
+
+constexpr int kFocusFrameInset = 3; // logical pixels inside the button's edge
 
 } // namespace
 
@@ -26,6 +37,40 @@ int ScaledStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
     const int base = QProxyStyle::pixelMetric(metric, option, widget);
     const double scale = ScaleOf(widget);
     return base > 0 && scale != 1.0 ? int(std::lround(base * scale)) : base;
+}
+
+void ScaledStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                              const QWidget* widget) const {
+    QProxyStyle::drawControl(element, option, painter, widget);
+    const QStyle::State focus = State_HasFocus | State_KeyboardFocusChange;
+    if (element != CE_PushButton || (option->state & focus) != focus) return;
+    const double scale = ScaleOf(widget);
+    const int inset = int(std::lround(kFocusFrameInset * scale));
+    const int width = std::max(1, int(std::lround(scale)));
+    painter->save();
+    painter->setPen(QPen(option->palette.buttonText().color(), width, Qt::DotLine));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(option->rect.adjusted(inset, inset, -inset - width, -inset - width));
+    painter->restore();
+}
+
+QSize ScaledStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
+                                    const QSize& contents, const QWidget* widget) const {
+    QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
+    if (type == CT_MenuItem) size.rwidth() += MenuCheckColumnShortfall(option, size.height());
+    return size;
+}
+
+int ScaledStyle::MenuCheckColumnShortfall(const QStyleOption* option, int rowHeight) const {
+    // With a large font the painted column outgrows the measured one, and the item's text is
+    // elided by the difference ("Save ...me..."): the item is made wider by it instead.
+    const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    if (!item || item->menuItemType == QStyleOptionMenuItem::Separator ||
+        baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
+        return 0;
+    const int fixed = std::max(item->maxIconWidth,
+                               int(kFusionFixedCheckColumn * item->fontMetrics.fontDpi() / 96));
+    return std::max(0, int(rowHeight * kFusionCheckColumnPerRowHeight) - fixed);
 }
 
 double ScaledStyle::ScaleOf(const QWidget* widget) {

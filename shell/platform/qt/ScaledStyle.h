@@ -1,7 +1,10 @@
 #pragma once
 // The application's style with every size measure multiplied by the scale of the window a
 // widget is in, so that check marks, radio dots, scroll bars and frames grow with the text
-// of a scaled dialog. Widgets outside the layer's windows keep the plain measures.
+// of a scaled dialog. Widgets outside the layer's windows keep the plain measures. It also
+// makes menu items wide enough for the text the style paints in them at any font size, and
+// marks a push button that has the keyboard focus with a dotted frame inside it (the style's
+// own focus look is that of the default button).
 #include <QProxyStyle>
 
 class ScaledStyle : public QProxyStyle {
@@ -13,8 +16,13 @@ class ScaledStyle : public QProxyStyle {
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                     const QWidget* widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                           const QWidget* widget) const override;
 
   private:
     explicit ScaledStyle(const QString& baseKey);
     static double ScaleOf(const QWidget* widget);
+    int MenuCheckColumnShortfall(const QStyleOption* option, int rowHeight) const;
 };
