@@ -14,9 +14,49 @@
 
 namespace {
 
+struct Text {
+    QString text;
+    QRect place; // in the screenshot's pixels
+};
+
+struct AboutView {
+    QImage shot;
+    std::vector<Text> texts;
+    QColor frameButtonText;
+    int result = 0;
+};
+
+// Opens the About dialog, looks at it once it has painted and closes it with its OK button.
+AboutView ShowAbout() {
+    CAboutDlg dlg;
+    AboutView view;
+    view.result = RunModal(dlg, [&] {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.GetWidget())); // shown, so it has painted
+        view.shot = Screenshot(dlg);
+        for (UINT id : {IDC_ABOUT_NAME, IDC_ABOUT_PLATFORM, IDC_ABOUT_VERSION}) {
+            QLabel* label = Control<QLabel>(dlg, id);
+            ASSERT_NE(label, nullptr) << id;
+            view.texts.push_back({label->text(), label->geometry()});
+        }
+        QPushButton* ok = ButtonByText(dlg, "OK");
+        ASSERT_NE(ok, nullptr);
+        view.frameButtonText = ok->palette().color(QPalette::ButtonText);
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    return view;
+}
+
 class AboutDlgTest : public ::testing::Test {
   protected:
     void SetUp() override { SetUiScaleOverride(1); }
+    void TearDown() override { SetUiScaleOverride(0); }
+
+    TestGameWindow game;
+};
+
+class AboutDlgScaleTest : public ::testing::TestWithParam<int> {
+  protected:
+    void SetUp() override { SetUiScaleOverride(GetParam()); }
     void TearDown() override { SetUiScaleOverride(0); }
 
     TestGameWindow game;
@@ -31,27 +71,10 @@ bool IsDarkGrey(const QColor& c) {
 }
 
 TEST_F(AboutDlgTest, ShowsHeaderLogoAndBlueTexts) {
-    CAboutDlg dlg;
-    QImage shot;
-    struct Text {
-        QString text;
-        QRect place;
-    };
-    std::vector<Text> texts;
-    QColor frameButtonText;
-    const int result = RunModal(dlg, [&] {
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.GetWidget())); // shown, so it has painted
-        shot = Screenshot(dlg);
-        for (UINT id : {IDC_ABOUT_NAME, IDC_ABOUT_PLATFORM, IDC_ABOUT_VERSION}) {
-            QLabel* label = Control<QLabel>(dlg, id);
-            ASSERT_NE(label, nullptr) << id;
-            texts.push_back({label->text(), label->geometry()});
-        }
-        QPushButton* ok = ButtonByText(dlg, "OK");
-        ASSERT_NE(ok, nullptr);
-        frameButtonText = ok->palette().color(QPalette::ButtonText);
-        QTest::mouseClick(ok, Qt::LeftButton);
-    });
+    const AboutView view = ShowAbout();
+    const QImage& shot = view.shot;
+    const std::vector<Text>& texts = view.texts;
+    const int result = view.result;
     ASSERT_FALSE(shot.isNull());
     EXPECT_EQ(result, IDOK);
 
@@ -85,7 +108,34 @@ TEST_F(AboutDlgTest, ShowsHeaderLogoAndBlueTexts) {
         EXPECT_GT(blue, 10) << t.text.toStdString();
         EXPECT_EQ(grey, 0) << t.text.toStdString() << ": drawn in the platform's colour";
     }
-    EXPECT_FALSE(IsBlueText(frameButtonText)) << "other controls keep their colours";
+    EXPECT_FALSE(IsBlueText(view.frameButtonText)) << "other controls keep their colours";
 }
+
+// The texts are laid out in dialog units, so the first one overlaps the logo's last rows; those
+// rows hold no picture, and the text reads on the dialog's white at every scale.
+TEST_P(AboutDlgScaleTest, TextRowsHoldNoLogoPixels) {
+    const AboutView view = ShowAbout();
+    ASSERT_FALSE(view.shot.isNull());
+    ASSERT_EQ(view.texts.size(), 3u);
+    const int scale = GetParam();
+    const QRect logo(0, 26 * scale, 240 * scale, 100 * scale);
+    ASSERT_TRUE(view.texts[0].place.intersects(logo)) << "the case this guards";
+    for (const Text& t : view.texts) {
+        int ink = 0;
+        for (int y = t.place.top(); y <= t.place.bottom(); ++y) {
+            for (int x = t.place.left(); x <= t.place.right(); ++x) {
+                const QColor c = view.shot.pixelColor(x, y);
+                // White, or the blue text blended into white.
+                ASSERT_TRUE(c.blue() == 255 && c.red() == c.green())
+                    << t.text.toStdString() << " at (" << x << ", " << y << "): " << c.red() << ","
+                    << c.green() << "," << c.blue();
+                ink += c.red() < 128;
+            }
+        }
+        EXPECT_GT(ink, 10 * scale) << t.text.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, AboutDlgScaleTest, ::testing::Values(1, 2, 3));
 
 } // namespace

@@ -213,15 +213,22 @@ def welcome():
     return image.convert('RGB')
 
 
+# The About dialog's first text line sits over the logo's last rows (its label starts 96 rows
+# down at every scale), so the panel ends above them and those rows stay the dialog's white.
+LOGO_PANEL_HEIGHT = 90
+
+
 def logo():
-    image = painting.wood(240, 100, seed=3, light=(226, 180, 112), dark=(178, 124, 62)).convert('RGBA')
-    painting.paste_stone(image, BLACK_STONE, 44, 46, 50)
-    painting.paste_stone(image, WHITE_STONE, 70, 60, 44)
-    draw = ImageDraw.Draw(image)
-    painting.text_centred(draw, 164, 34, 'T A L V E X', font('DejaVuSans-Bold', 12), (92, 52, 18))
-    painting.text_centred(draw, 164, 76, 'Fivora', font('DejaVuSerif-Bold', 38), (40, 22, 8), (250, 226, 180))
-    draw.rectangle([0, 0, 239, 99], outline=(110, 70, 30))
-    return image.convert('RGB')
+    panel = painting.wood(240, LOGO_PANEL_HEIGHT, seed=3, light=(226, 180, 112), dark=(178, 124, 62)).convert('RGBA')
+    painting.paste_stone(panel, BLACK_STONE, 44, 44, 50)
+    painting.paste_stone(panel, WHITE_STONE, 70, 58, 44)
+    draw = ImageDraw.Draw(panel)
+    painting.text_centred(draw, 164, 32, 'T A L V E X', font('DejaVuSans-Bold', 12), (92, 52, 18))
+    painting.text_centred(draw, 164, 74, 'Fivora', font('DejaVuSerif-Bold', 38), (40, 22, 8), (250, 226, 180))
+    draw.rectangle([0, 0, 239, LOGO_PANEL_HEIGHT - 1], outline=(110, 70, 30))
+    image = Image.new('RGB', (240, 100), (255, 255, 255))
+    image.paste(panel.convert('RGB'), (0, 0))
+    return image
 
 
 # ---------------------------------------------------------------------------------------------

@@ -51,8 +51,34 @@ bool CompositionFor(DWORD rop, QPainter::CompositionMode* mode) {
     }
 }
 
+// Where a rectangle of logical pixels lies in image's own pixels.
+QRect InImagePixels(const QImage& image, const QRect& logical) {
+    const int scale = int(image.devicePixelRatio());
+    return QRect(logical.topLeft() * scale, logical.size() * scale);
+}
+
 QRect ToQRect(const RECT& r) {
     return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
+
+// The pixels of a one-pixel line along a row or a column, the end point left out. A filled
+// rectangle keeps them exact on a surface with several device pixels per pixel, where a
+// stroked line would straddle two rows.
+bool StraightLineCells(const CPoint& from, const CPoint& to, QRect* cells) {
+    const auto span = [](int a, int b) {
+        return b > a ? std::pair(a, b - a) : std::pair(b + 1, a - b);
+    };
+    if (from.y == to.y) {
+        const auto [left, length] = span(from.x, to.x);
+        *cells = QRect(left, from.y, length, 1);
+        return true;
+    }
+    if (from.x == to.x) {
+        const auto [top, length] = span(from.y, to.y);
+        *cells = QRect(from.x, top, 1, length);
+        return true;
+    }
+    return false;
 }
 
 int TextFlags(UINT format) {
@@ -207,9 +233,9 @@ BOOL CDC::Blit(const QRect& to, CDC* src, const QRect& from, DWORD rop) {
     if (to.isEmpty() || from.isEmpty()) return TRUE;
     QImage ownCopy;
     const QImage* source = src->m_target;
-    QRect sourceRect = from;
+    QRect sourceRect = InImagePixels(*source, from);
     if (source == m_target) { // overlapping copy within one image: read before writing
-        ownCopy = source->copy(from);
+        ownCopy = source->copy(sourceRect);
         source = &ownCopy;
         sourceRect = ownCopy.rect();
     } else {
@@ -228,7 +254,8 @@ BOOL CDC::TransparentImage(int x, int y, int width, int height, CDC* src, int sr
         return FALSE;
     FinishDrawingInto(src->m_target);
     QImage part =
-        src->m_target->copy(srcX, srcY, srcWidth, srcHeight).convertToFormat(QImage::Format_ARGB32);
+        src->m_target->copy(InImagePixels(*src->m_target, {srcX, srcY, srcWidth, srcHeight}))
+            .convertToFormat(QImage::Format_ARGB32);
     const QRgb key =
         qRgb(GetRValue(transparentKey), GetGValue(transparentKey), GetBValue(transparentKey));
     part.setAlphaChannel(part.createMaskFromColor(key, Qt::MaskOutColor));
@@ -278,10 +305,14 @@ BOOL CDC::LineTo(int x, int y) {
     QPainter* painter = Painter();
     if (!painter) return m_target ? FALSE : TRUE;
     if (from == m_position) return TRUE;
+    painter->setCompositionMode(QPainter::CompositionMode_Source);
+    if (QRect cells; m_pen->width <= 1 && StraightLineCells(from, m_position, &cells)) {
+        painter->fillRect(cells, ToQColor(m_pen->color));
+        return TRUE;
+    }
     QPen pen(ToQColor(m_pen->color));
     pen.setWidth(m_pen->width);
     pen.setCapStyle(Qt::FlatCap); // leaves the end point out
-    painter->setCompositionMode(QPainter::CompositionMode_Source);
     painter->setPen(pen);
     painter->drawLine(QPoint(from.x, from.y), QPoint(x, y));
     return TRUE;
@@ -319,7 +350,7 @@ HBITMAP CDC::GetCurrentBitmap() const {
 int CDC::GetDeviceCaps(int index) const {
     switch (index) {
     case HORZRES:
-        return GetDeviceProfile().screenWidth;
+        return m_horizontalResolution > 0 ? m_horizontalResolution : GetDeviceProfile().screenWidth;
     case VERTRES:
         return GetDeviceProfile().screenHeight;
     default:

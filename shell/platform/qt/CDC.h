@@ -57,6 +57,7 @@ class CDC {
     HFONT GetCurrentFont() const;
     HPEN GetCurrentPen() const;
     HBITMAP GetCurrentBitmap() const; // memory DCs only
+    // HORZRES: the screen's width, or for a window's paint DC the window's client width.
     int GetDeviceCaps(int index) const;
 
     // Layer internals: objects being deleted leave every DC; an image about to be read is
@@ -64,6 +65,9 @@ class CDC {
     static void ForgetObjectEverywhere(HGDIOBJ object);
     static void ForgetBitmapWrapper(const CBitmap* wrapper);
     static void FinishDrawingInto(const QImage* image);
+
+  protected:
+    void SetHorizontalResolution(int pixels) { m_horizontalResolution = pixels; }
 
   private:
     QPainter* Painter();
@@ -82,6 +86,7 @@ class CDC {
     COLORREF m_bkColor = 0;
     int m_bkMode = 0;
     CPoint m_position;
+    int m_horizontalResolution = 0;             // 0: the screen's
     CBitmap* m_selectedWrapper = nullptr;       // the CBitmap last selected, if still selected
     std::unique_ptr<CBitmap> m_previousWrapper; // stands in for a bitmap selected by handle
 };

@@ -234,7 +234,10 @@ void CDialog::CreateWindow(const DialogTemplate& dialog) {
     m_window->setWindowFlags(flags);
     // Modal from its first showing: the windows under it take no input while it runs.
     m_window->setWindowModality(Qt::ApplicationModal);
-    AttachWindow(m_window.get(), surface, background);
+    // A dialog's surface has the window's device pixels, so that what its paint handler draws is
+    // as crisp as its controls; the game window's picture is drawn in logical pixels and enlarged.
+    AttachWindow(m_window.get(), surface, background,
+                 picture ? 1 : m_window->DevicePixelsPerLogical());
 
     CreateControls(dialog, units);
     if (picture)

@@ -3,7 +3,11 @@
 #include "CWnd.h"
 
 CPaintDC::CPaintDC(CWnd* wnd) : m_wnd(wnd) {
-    if (m_wnd) AttachSurface(&m_wnd->PaintSurface());
+    if (!m_wnd) return;
+    AttachSurface(&m_wnd->PaintSurface());
+    RECT client{};
+    m_wnd->GetClientRect(&client);
+    SetHorizontalResolution(client.right); // a dialog may be wider than the screen
 }
 
 CPaintDC::~CPaintDC() {

@@ -1,6 +1,7 @@
 #pragma once
 // The paint handler's device context: draws into the window's paint surface, which the window
-// shows (scaled) once the handler has returned.
+// shows (scaled) once the handler has returned. Its horizontal resolution is the window's client
+// width.
 #include "CDC.h"
 
 class CWnd;

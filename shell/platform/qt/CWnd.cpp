@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -127,7 +128,8 @@ void CWnd::SetFocus() {
 }
 
 void CWnd::GetClientRect(RECT* rect) const {
-    if (rect) *rect = RECT{0, 0, m_qt->surface.width(), m_qt->surface.height()};
+    const QSize logical = m_qt->surface.deviceIndependentSize().toSize();
+    if (rect) *rect = RECT{0, 0, logical.width(), logical.height()};
 }
 
 HBRUSH CWnd::OnCtlColor(CDC*, CWnd*, UINT) {
@@ -203,7 +205,8 @@ void CWnd::AttachControl(QWidget* widget, UINT id, CWnd* parent) {
     m_parent = parent;
 }
 
-void CWnd::AttachWindow(QWidget* widget, const QSize& surfaceSize, const QColor& background) {
+void CWnd::AttachWindow(QWidget* widget, const QSize& surfaceSize, const QColor& background,
+                        int surfaceScale) {
     m_qt->widget = widget;
     if (!widget) {
         m_qt->timers.clear();
@@ -211,7 +214,9 @@ void CWnd::AttachWindow(QWidget* widget, const QSize& surfaceSize, const QColor&
         m_paintPending = false;
         return;
     }
-    m_qt->surface = QImage(surfaceSize, QImage::Format_RGB32);
+    const int scale = std::max(1, surfaceScale);
+    m_qt->surface = QImage(surfaceSize * scale, QImage::Format_RGB32);
+    m_qt->surface.setDevicePixelRatio(scale);
     m_qt->surface.fill(background);
     m_paintPending = true; // the first showing paints
     ApplyIcons();

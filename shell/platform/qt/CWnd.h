@@ -53,7 +53,8 @@ class CWnd : public CCmdTarget {
     void GetClientRect(RECT* rect) const; // logical pixels, origin at the top left
     QWidget* GetWidget() const;
 
-    // The client area in logical pixels, drawn into by the paint handler (CPaintDC).
+    // The client area, drawn into by the paint handler (CPaintDC) in logical pixels; it may hold
+    // several device pixels per logical one (its device pixel ratio), so that text is crisp.
     QImage& PaintSurface();
 
     // Default handling of events that a handler passes on.
@@ -75,8 +76,10 @@ class CWnd : public CCmdTarget {
     void AttachControl(QWidget* widget, UINT id, CWnd* parent);
 
   protected:
-    // The window now exists as widget (nullptr: it is gone, and its timers with it).
-    void AttachWindow(QWidget* widget, const QSize& surfaceSize, const QColor& background);
+    // The window now exists as widget (nullptr: it is gone, and its timers with it). Its paint
+    // surface is surfaceSize logical pixels of surfaceScale x surfaceScale device pixels each.
+    void AttachWindow(QWidget* widget, const QSize& surfaceSize, const QColor& background,
+                      int surfaceScale = 1);
     bool TakePaintRequest();
 
   private:

@@ -115,6 +115,10 @@ QRect DialogWindow::ToWidget(const QRect& logical) const {
                  edge(m_origin.y(), logical.top() + logical.height()) - top);
 }
 
+int DialogWindow::DevicePixelsPerLogical() const {
+    return std::max(1, int(std::lround(m_scale * devicePixelRatioF())));
+}
+
 QPoint DialogWindow::ToLogical(const QPointF& widgetPos) const {
     return QPoint(int(std::floor((widgetPos.x() - m_origin.x()) / m_scale)),
                   int(std::floor((widgetPos.y() - m_origin.y()) / m_scale)));
@@ -142,7 +146,8 @@ void DialogWindow::paintEvent(QPaintEvent*) {
         QRectF(m_origin, QSizeF(logical.width() * m_scale, logical.height() * m_scale)),
         palette().window());
     const QRectF target(m_origin, QSizeF(m_client.width() * m_scale, m_client.height() * m_scale));
-    painter.drawImage(target, surface, QRectF(QPointF(0, 0), QSizeF(m_client)));
+    painter.drawImage(target, surface,
+                      QRectF(QPointF(0, 0), QSizeF(m_client) * surface.devicePixelRatio()));
 }
 
 void DialogWindow::mousePressEvent(QMouseEvent* event) {

@@ -32,6 +32,8 @@ class DialogWindow : public QDialog {
     int ButtonRowTop() const { return m_client.height(); }
     int CommandBarTop() const { return m_client.height() + m_buttonRowHeight; }
     int LogicalWidth() const { return m_client.width(); }
+    // Whole device pixels per logical pixel at the current scale.
+    int DevicePixelsPerLogical() const;
 
     // Where a widget position falls in logical client pixels (rounded down).
     QPoint ToLogical(const QPointF& widgetPos) const;
