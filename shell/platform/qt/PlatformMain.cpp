@@ -1,4 +1,5 @@
 // The program's entry point: the Qt application, then the application object's start hook.
+#include "AfterFirstFrame.h"
 #include "CWinApp.h"
 #include "Sound.h"
 
@@ -9,6 +10,7 @@ int main(int argc, char** argv) {
     CWinApp* app = AfxGetApp();
     if (!app) return 1;
     app->InitAppName();
+    CallAfterFirstFrame(&PrepareSoundOutput); // so the first move's sound is not late
     if (!app->InitInstance()) {
         FinishPlayingSounds(1500); // the goodbye sound, if any, is heard to its end
         return 0;
