@@ -3,14 +3,17 @@
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
-#include <QWidget>
+#include <QWindow>
 #include <vector>
 
 namespace {
 
-// Watches the application's events until a window paints, then hands the queued work to the
-// event loop, which runs it after the painting has reached the screen.
-class FirstPaintWatch : public QObject {
+constexpr int kSettleMs = 100;
+
+// Watches the application's events until a window is first exposed: widgets paint before that,
+// but their picture reaches the screen only with the exposure. The work then waits a little
+// more, so that the display server has the frame on the screen before anything competes with it.
+class FirstExposureWatch : public QObject {
   public:
     void Add(void (*work)()) {
         if (m_queue.empty()) qApp->installEventFilter(this);
@@ -19,9 +22,10 @@ class FirstPaintWatch : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+        auto* window = qobject_cast<QWindow*>(watched);
+        if (event->type() == QEvent::Expose && window && window->isExposed()) {
             qApp->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] { RunQueue(); });
+            QTimer::singleShot(kSettleMs, this, [this] { RunQueue(); });
         }
         return false;
     }
@@ -40,6 +44,6 @@ class FirstPaintWatch : public QObject {
 } // namespace
 
 void CallAfterFirstFrame(void (*work)()) {
-    static FirstPaintWatch* watch = new FirstPaintWatch; // lives as long as the process
+    static auto* watch = new FirstExposureWatch; // lives as long as the process
     watch->Add(work);
 }
