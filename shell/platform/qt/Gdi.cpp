@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr int kLargestIconPixels = 64; // the largest a window manager shows
+
 // Objects made by this layer and not yet deleted; stock objects are never in it.
 std::unordered_set<GdiObject*>& LiveObjects() {
     static std::unordered_set<GdiObject*> live;
@@ -122,12 +124,16 @@ HBITMAP LoadBitmap(UINT id) {
 HICON LoadIcon(UINT id) {
     const BinaryResource* resource = FindBinaryResource(BinaryKind::Icon, id);
     if (!resource) return nullptr;
-    QImageReader reader(QString::fromUtf8(resource->path));
+    // Named as an icon, so no other image plugin is asked to probe it; only the sizes a window
+    // manager shows are decoded and sent to the display.
+    QImageReader reader(QString::fromUtf8(resource->path), "ico");
     QIcon icon;
-    for (QImage image = reader.read(); !image.isNull(); image = reader.read()) {
-        icon.addPixmap(QPixmap::fromImage(image));
-        if (!reader.jumpToNextImage()) break;
+    for (int i = 0; reader.jumpToImage(i); ++i) {
+        if (reader.size().width() > kLargestIconPixels) continue;
+        const QImage image = reader.read();
+        if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
     }
+    if (icon.isNull() && reader.jumpToImage(0)) icon.addPixmap(QPixmap::fromImage(reader.read()));
     if (icon.isNull()) return nullptr;
     auto* result = new IconData;
     result->icon = icon;

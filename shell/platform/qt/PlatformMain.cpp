@@ -4,12 +4,23 @@
 #include "Sound.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+
+namespace {
+
+// The first frame draws no text; the first tap does, so the font machinery starts before it.
+void WarmFonts() {
+    QFontMetrics(QApplication::font()).height();
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     QApplication qtApp(argc, argv);
     CWinApp* app = AfxGetApp();
     if (!app) return 1;
     app->InitAppName();
+    CallAfterFirstFrame(&WarmFonts);
     CallAfterFirstFrame(&PrepareSoundOutput); // so the first move's sound is not late
     if (!app->InitInstance()) {
         FinishPlayingSounds(1500); // the goodbye sound, if any, is heard to its end
