@@ -293,7 +293,7 @@ void CGameDlg::OnToolHint() {
 void CGameDlg::OnTimer(UINT nIDEvent) {
     if (nIDEvent == kClockTimer && m_bGameOver == 0) {
         if (++m_nElapsedSeconds == kClockWrap) m_nElapsedSeconds = 0;
-        Invalidate(FALSE);
+        InvalidateRect(&kClockRect, FALSE); // only the clock changes
     }
     CDialog::OnTimer(nIDEvent);
 }

@@ -36,6 +36,8 @@ class DialogWindow : public QDialog {
     // Where a widget position falls in logical client pixels (rounded down).
     QPoint ToLogical(const QPointF& widgetPos) const;
     bool IsInClient(const QPoint& logical) const;
+    // Where logical client pixels are shown in the widget.
+    QRect ToWidget(const QRect& logical) const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -55,7 +57,6 @@ class DialogWindow : public QDialog {
     void FitSize();
     void FitScaleToSize();
     void Relayout();
-    QRect ToWidget(const QRect& logical) const;
     bool ClickEnterButton(); // the focused push button, else the default one
 
     CDialog& m_owner;
