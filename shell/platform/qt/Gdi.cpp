@@ -1,10 +1,10 @@
 #include "Gdi.h"
 #include "CDC.h"
 #include "GdiObjectData.h"
+#include "IconDecoder.h"
 #include "ResourceTable.h"
 
 #include <QFile>
-#include <QImageReader>
 #include <QPixmap>
 #include <algorithm>
 #include <cstring>
@@ -124,16 +124,9 @@ HBITMAP LoadBitmap(UINT id) {
 HICON LoadIcon(UINT id) {
     const BinaryResource* resource = FindBinaryResource(BinaryKind::Icon, id);
     if (!resource) return nullptr;
-    // Named as an icon, so no other image plugin is asked to probe it; only the sizes a window
-    // manager shows are decoded and sent to the display.
-    QImageReader reader(QString::fromUtf8(resource->path), "ico");
-    QIcon icon;
-    for (int i = 0; reader.jumpToImage(i); ++i) {
-        if (reader.size().width() > kLargestIconPixels) continue;
-        const QImage image = reader.read();
-        if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
-    }
-    if (icon.isNull() && reader.jumpToImage(0)) icon.addPixmap(QPixmap::fromImage(reader.read()));
+    QFile file(QString::fromUtf8(resource->path));
+    if (!file.open(QIODevice::ReadOnly)) return nullptr;
+    const QIcon icon = IconDecoder::Decode(file.readAll(), kLargestIconPixels);
     if (icon.isNull()) return nullptr;
     auto* result = new IconData;
     result->icon = icon;
