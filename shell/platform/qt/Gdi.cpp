@@ -1,4 +1,5 @@
 #include "Gdi.h"
+#include "BmpDecoder.h"
 #include "CDC.h"
 #include "GdiObjectData.h"
 #include "IconDecoder.h"
@@ -113,8 +114,8 @@ HBITMAP LoadBitmap(UINT id) {
     QFile file(QString::fromUtf8(resource->path));
     if (!file.open(QIODevice::ReadOnly)) return nullptr;
     const QByteArray data = file.readAll();
-    QImage image;
-    if (!image.loadFromData(data, "BMP")) return nullptr;
+    QImage image = BmpDecoder::Decode(data);
+    if (image.isNull() && !image.loadFromData(data, "BMP")) return nullptr; // a rarer kind of BMP
     auto* bitmap = new BitmapData;
     bitmap->bitsPerPixel = BmpBitsPerPixel(data, image);
     bitmap->image = image.convertToFormat(QImage::Format_RGB32);
