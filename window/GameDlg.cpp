@@ -211,6 +211,7 @@ int CGameDlg::PixelToCell(int px, int py, BoardPos* cell) {
 void CGameDlg::OnLButtonDown(UINT nFlags, CPoint point) {
     if (m_bWelcome == 1) {
         m_bWelcome = 0;
+        ReleaseObject(m_hBmpWelcome); // never shown again
         CreateCommandBar();
         OnNewGame();
         Invalidate(FALSE);
