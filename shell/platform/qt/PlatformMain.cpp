@@ -16,6 +16,10 @@ void WarmFonts() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The picture is small and the clock's updates smaller: plain image requests cost less than
+    // X shared memory, before whose reuse Qt waits for the server at every paint (a round trip
+    // that wakes two threads once more each second).
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication qtApp(argc, argv);
     CWinApp* app = AfxGetApp();
     if (!app) return 1;
