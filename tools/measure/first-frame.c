@@ -96,7 +96,8 @@ static int NextEvent(Display* display, XEvent* event, double deadline) {
         FD_ZERO(&readable);
         FD_SET(ConnectionNumber(display), &readable);
         struct timeval wait = {(long)(left / 1e3), (long)((long long)(left * 1e3) % 1000000)};
-        if (select(ConnectionNumber(display) + 1, &readable, NULL, NULL, &wait) < 0 && errno != EINTR)
+        if (select(ConnectionNumber(display) + 1, &readable, NULL, NULL, &wait) < 0 &&
+            errno != EINTR)
             return 0;
     }
     XNextEvent(display, event);
