@@ -22,7 +22,9 @@ std::string ProgramFolder() {
 
 CSoundOutput& CSoundOutput::Instance() {
     const std::string program = ProgramFolder();
-    static CSoundOutput output({program, program + "/../lib/fivora"});
+    const std::string installed = FIVORA_PLUGIN_DIR;
+    static CSoundOutput output(
+        {program, installed.front() == '/' ? installed : program + "/../" + installed});
     return output;
 }
 

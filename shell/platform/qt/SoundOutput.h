@@ -14,7 +14,7 @@ class QObject;
 
 class CSoundOutput : public CSoundSink {
   public:
-    static CSoundOutput& Instance(); // looks beside the program, then in ../lib/fivora
+    static CSoundOutput& Instance(); // looks beside the program, then where it is installed
     // Looks for the plugin in these folders, first match first.
     explicit CSoundOutput(std::vector<std::string> folders);
     ~CSoundOutput() override;
