@@ -1,64 +1,123 @@
 #!/usr/bin/env bash
-# Builds Fivora (Release) and starts it several times under Xvfb; for each run it reports the time
-# from process start to the first painted frame, and the peak resident memory of the run (start,
-# first frame, a tap that starts a game, a tap on the board). Measured from outside: the program
-# has no hook for it. The first frame is the first screenshot of the window that shows a picture
-# rather than an empty window; a screenshot takes about 25 ms, so the time reported is an upper
-# bound, the end of the screenshot that first saw the picture.
-# Usage: tools/measure-startup.sh [runs]   (FIVORA_BUILD_DIR chooses the build, default build-release)
+# Start-up and idle cost of Fivora against a minimal Qt Widgets window (tools/measure/baseline),
+# both built here in Release with the same compiler and Qt, started alternately under one Xvfb.
+# For each run: the time from process start to the first painted frame, taken from the X server's
+# damage notifications by tools/measure/first-frame.c (no screenshots, no busy loop); the shared
+# libraries loaded at that frame; the peak resident memory after a tap that starts a game and a
+# tap on the board. Then Fivora's CPU and wakeups while it waits in a game with the clock running.
+# Usage: tools/measure-startup.sh [runs]
+#   FIVORA_BUILD_DIR chooses the build (default build-release); FIVORA_IDLE_SECONDS the idle span
+#   (default 20, 0 skips it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-[ "${1:-}" = --inside ] || bash tools/deps.sh measure
+
+# Counts of the running program's threads: CPU nanoseconds, and voluntary switches (each one a
+# sleep, so a wakeup after it), summed, then per thread name.
+thread_counts() {
+    local task
+    for task in /proc/"$1"/task/*; do
+        printf '%s %s %s\n' "$(tr ' ' '_' <"$task/comm")" "$(cut -d' ' -f1 "$task/schedstat")" \
+            "$(awk '/^voluntary_ctxt_switches/ {print $2}' "$task/status")"
+    done 2>/dev/null
+}
+
+# Waits (without spinning) for the helper's line, then prints it.
+helper_line() {
+    local file=$1 helper=$2
+    until [ -s "$file" ]; do
+        kill -0 "$helper" 2>/dev/null || return 1
+        sleep 0.02
+    done
+    cat "$file"
+}
+
+# One start of a program under the helper: prints "frame_ms libs rss_kib", and for Fivora,
+# when asked, its idle figures in $work/idle.
+one_run() {
+    local program=$1 out=$work/line
+    : >"$out"
+    "$dir/first-frame" "$program" >"$out" &
+    local helper=$!
+    local line
+    line=$(helper_line "$out" "$helper") || { echo "measure-startup: $program showed nothing" >&2; exit 1; }
+    local frame libs pid wid
+    read -r frame libs pid wid <<<"$(sed 's/[a-z_]*=//g' <<<"$line")"
+    # Start a game, then tap a board point, as a player would.
+    xdotool mousemove --window "$wid" 200 200 click 1 >/dev/null
+    sleep 0.3
+    xdotool mousemove --window "$wid" 100 100 click 1 >/dev/null
+    sleep 0.5
+    [ "$program" != "$dir/fivora" ] || [ "$measure_idle" = 0 ] || idle "$pid"
+    local rss
+    rss=$(awk '/^VmHWM/ {print $2}' "/proc/$pid/status")
+    kill "$pid"
+    wait "$helper" 2>/dev/null || true
+    echo "$frame $libs $rss"
+}
+
+# CPU share and wakeups per second of a program left alone for $idle_seconds.
+idle() {
+    local before after
+    before=$(thread_counts "$1")
+    sleep "$idle_seconds"
+    after=$(thread_counts "$1")
+    awk -v seconds="$idle_seconds" '
+        FNR == NR { cpu[$1] += $2; wake[$1] += $3; next }
+        { cpu[$1] -= $2; wake[$1] -= $3 }
+        END {
+            for (t in cpu) { c -= cpu[t]; w -= wake[t] }
+            printf "idle over %d s: CPU %.4f %% of a core, %.2f wakeups/s;", seconds, c / seconds / 1e7, w / seconds
+            for (t in cpu) if (wake[t] != 0) printf " %s %.2f/s", t, -wake[t] / seconds
+            printf "\n"
+        }' <(echo "$before") <(echo "$after") >"$work/idle"
+}
 
 if [ "${1:-}" = --inside ]; then
-    shift
-    dir=$1 runs=$2 work=$3
-    now() { date +%s%N; }
-    # Bytes of the window's picture that are neither 0 nor 255: an empty window has none.
-    painted_bytes() { import -window "$1" -depth 8 rgb:- 2>/dev/null | tr -d '\000\377' | wc -c; }
+    dir=$2 runs=$3 work=$4 idle_seconds=$5
     for i in $(seq 1 "$runs"); do
-        start=$(now)
-        /usr/bin/time -v -o "$work/time.$i" "$dir/fivora" 2>/dev/null &
-        timer=$!
-        app="" wid=""
-        while [ -z "$wid" ]; do
-            [ -n "$app" ] || app=$(pgrep -P "$timer" || true)
-            [ -n "$app" ] && wid=$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | head -1 || true)
-        done
-        shown=$(now)
-        until [ "$(painted_bytes "$wid")" -gt 10000 ]; do :; done
-        painted=$(now)
-        # Start a game, then tap a board point, as a player would.
-        xdotool mousemove --window "$wid" 200 200 click 1
-        sleep 0.3
-        xdotool mousemove --window "$wid" 100 100 click 1
-        sleep 0.5
-        kill "$app"
-        wait "$timer" 2>/dev/null || true
-        rss=$(awk -F': ' '/Maximum resident set size/ {print $2}' "$work/time.$i")
-        printf 'run %d: window visible %4d ms, first frame %4d ms, peak RSS %6.1f MB\n' "$i" \
-            $(((shown - start) / 1000000)) $(((painted - start) / 1000000)) "$(echo "$rss / 1024" | bc -l)"
+        measure_idle=0
+        [ "$i" -lt "$runs" ] || measure_idle=$idle_seconds
+        read -r bf bl br <<<"$(one_run "$dir/qt-baseline/qt-baseline")"
+        read -r ff fl fr <<<"$(one_run "$dir/fivora")"
+        printf 'run %d: first frame %6.1f ms (baseline %6.1f), libraries %3d (%3d), peak RSS %5.1f MiB (%5.1f)\n' \
+            "$i" "$ff" "$bf" "$fl" "$bl" "$(bc -l <<<"$fr / 1024")" "$(bc -l <<<"$br / 1024")"
     done
+    [ ! -s "$work/idle" ] || cat "$work/idle"
     exit 0
 fi
 
+bash tools/deps.sh measure
 runs=${1:-5}
 dir=${FIVORA_BUILD_DIR:-build-release}
-for tool in xvfb-run xdotool import /usr/bin/time bc; do
+for tool in xvfb-run xdotool bc cc; do
     command -v "$tool" >/dev/null || { echo "measure-startup: $tool is missing" >&2; exit 1; }
 done
 cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release -DFIVORA_BENCH=OFF >/dev/null
-cmake --build "$dir" -j"$(nproc)" --target fivora >/dev/null
+cmake --build "$dir" -j4 --target fivora >/dev/null
+cmake -S tools/measure/baseline -B "$dir/qt-baseline" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$dir/qt-baseline" >/dev/null
+cc -O2 -Wall -Wextra -o "$dir/first-frame" tools/measure/first-frame.c -lXdamage -lX11
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # A settings folder of our own: the first run creates the settings, the later runs read them.
 mkdir -m 700 "$work/runtime"
 export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
-xvfb-run -a -s '-screen 0 1280x1024x24' bash "$0" --inside "$dir" "$runs" "$work" |
-    tee "$work/report"
-# Median and worst of a column of the report.
-summary() {
-    sed -n "s/.*$1 *\([0-9.]*\).*/\1/p" "$work/report" | sort -n |
-        awk '{v[NR] = $1} END {printf "%s (worst %s)", v[int((NR + 1) / 2)], v[NR]}'
-}
-echo "median first frame $(summary 'first frame') ms, median peak RSS $(summary 'peak RSS') MB"
+xvfb-run -a -s '-screen 0 1280x1024x24' bash "$0" --inside "$dir" "$runs" "$work" \
+    "${FIVORA_IDLE_SECONDS:-20}" | tee "$work/report"
+# Medians over the runs of a figure of Fivora, of the baseline's, and of their ratio in one run.
+awk '
+    function median(a, n,   i, j, t) {
+        for (i = 2; i <= n; ++i) for (j = i; j > 1 && a[j - 1] > a[j]; --j) { t = a[j]; a[j] = a[j - 1]; a[j - 1] = t }
+        return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
+    }
+    /^run/ {
+        gsub(/[(),]/, " ")
+        ++n; ff[n] = $5; bf[n] = $8; fl[n] = $10; bl[n] = $11; fr[n] = $14; br[n] = $16
+        rf[n] = ff[n] / bf[n]; rl[n] = fl[n] / bl[n]; rr[n] = fr[n] / br[n]
+    }
+    END {
+        if (!n) exit 1
+        printf "median of %d: first frame %.1f ms (baseline %.1f, ratio %.2f), libraries %d (%d, %.2f), peak RSS %.1f MiB (%.1f, %.2f)\n",
+            n, median(ff, n), median(bf, n), median(rf, n), median(fl, n), median(bl, n), median(rl, n),
+            median(fr, n), median(br, n), median(rr, n)
+    }' "$work/report"

@@ -292,6 +292,7 @@ void CGameDlg::OnNewGame() {
 
 void CGameDlg::LeaveWelcome() {
     m_bWelcome = 0;
+    ReleaseObject(m_hBmpWelcome); // never shown again
     CreateCommandBar();
     OnNewGame();
     Invalidate(FALSE);
@@ -356,7 +357,7 @@ void CGameDlg::OnToolHint() {
 void CGameDlg::OnTimer(UINT nIDEvent) {
     if (nIDEvent == kClockTimer && m_bGameOver == 0) {
         if (++m_nElapsedSeconds == kClockWrap) m_nElapsedSeconds = 0;
-        Invalidate(FALSE);
+        InvalidateRect(&kClockRect, FALSE); // only the clock changes
     }
     CDialog::OnTimer(nIDEvent);
 }

@@ -146,7 +146,10 @@ TEST(DrawingObjectsTest, BitmapsLoadWithTheirSizeAndDepth) {
 TEST(DrawingObjectsTest, TheIconHoldsEverySize) {
     HICON icon = LoadIcon(IDI_APP);
     ASSERT_NE(nullptr, icon);
-    EXPECT_GT(Data(icon)->icon.availableSizes().size(), 1);
+    const QList<QSize> sizes = Data(icon)->icon.availableSizes();
+    EXPECT_GT(sizes.size(), 1);
+    for (const QSize& size : sizes) // the sizes a window manager shows, no larger
+        EXPECT_LE(size.width(), 64);
     EXPECT_EQ(nullptr, LoadIcon(IDB_WHITE));
     EXPECT_TRUE(DeleteObject(icon));
 }

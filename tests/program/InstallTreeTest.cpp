@@ -53,10 +53,10 @@ TEST(InstallTree, HoldsTheGameFiles) {
 }
 
 // Other programs of the project may install beside the game, but only into these places and
-// never a test, a benchmark, a library or a build file.
+// never a test, a benchmark, a library other than the sound plugin, or a build file.
 TEST(InstallTree, HoldsNothingFromTheBuild) {
-    const QRegularExpression allowed(
-        "^(bin/[a-z-]+|share/(applications|metainfo|man/man6|icons/hicolor)/.*)$");
+    const QRegularExpression allowed("^(bin/[a-z-]+|lib(/[a-z0-9_-]+)?/fivora/libfivora_sound\\.so|"
+                                     "share/(applications|metainfo|man/man6|icons/hicolor)/.*)$");
     const QRegularExpression buildish("(test|bench|cmake|\\.a$|\\.o$|\\.h$|CMake|Makefile)");
     for (const QString& file : InstalledFiles()) {
         EXPECT_TRUE(allowed.match(file).hasMatch()) << file.toStdString();

@@ -2,7 +2,10 @@
 #include "GameDlgTestAccess.h"
 #include "GameWindowTest.h"
 
+#include <QPaintEvent>
 #include <QTest>
+#include <QWidget>
+#include <vector>
 
 TEST_F(GameWindowTest, ClockTicksCountOnlyWhileAGameRuns) {
     enum class State { Welcome, Playing, Over };
@@ -53,5 +56,35 @@ TEST_F(GameWindowTest, RealTicksArriveWhileAQuestionIsOpenButNotDuringAResult) {
         ASSERT_EQ(m_boxes.Seen().size(), 2u);
         EXPECT_EQ(m_boxes.Seen()[1].text, "Congratulations! You Win!");
         EXPECT_EQ(ticksDuringResult, 0) << "the game ended before its result was shown";
+    });
+}
+
+// Only the clock's own rectangle reaches the screen on a tick; the rest of the picture is as it
+// was.
+TEST_F(GameWindowTest, ATickRepaintsOnlyTheClock) {
+    struct PaintRegions : QObject {
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint)
+                regions.push_back(static_cast<QPaintEvent*>(event)->region());
+            return false;
+        }
+        std::vector<QRegion> regions;
+    };
+    Run([&](CGameDlg& dlg) {
+        Start(dlg);
+        QWidget* window = dlg.GetWidget();
+        QCoreApplication::processEvents();
+        PaintRegions paints;
+        window->installEventFilter(&paints);
+        dlg.OnTimer(2);
+        QTRY_VERIFY_WITH_TIMEOUT(!paints.regions.empty(), 2000);
+        window->removeEventFilter(&paints);
+        const QRect painted = paints.regions.front().boundingRect();
+        const double scale = window->width() / 240.0;
+        // The clock's text box (195,250)-(220,267), wherever the picture is scaled to.
+        EXPECT_GE(painted.width(), int(25 * scale));
+        EXPECT_GE(painted.height(), int(17 * scale));
+        EXPECT_LE(painted.width() * painted.height(), 2 * int(27 * scale) * int(19 * scale));
+        EXPECT_EQ(1, dlg.GetElapsedSeconds());
     });
 }

@@ -37,9 +37,12 @@ TEST_F(GameWindowTest, FirstTapBuildsTheCommandBarOnceAndStartsAGameWithoutASton
     Run([&](CGameDlg& dlg) {
         EXPECT_EQ(ToolButtonCount(dlg), 0) << "no menu bar or toolbar before the first tap";
         EXPECT_EQ(dlg.IsGameOver(), 1);
+        EXPECT_NE(dlg.GetBitmap(IDB_WELCOME), nullptr);
 
         Tap(dlg, 7, 7); // on a board point: still places nothing
         EXPECT_EQ(dlg.IsWelcome(), 0);
+        EXPECT_EQ(dlg.GetBitmap(IDB_WELCOME), nullptr) << "the welcome picture is not kept";
+        EXPECT_NE(dlg.GetBitmap(IDB_BOARD), nullptr);
         EXPECT_EQ(dlg.IsGameOver(), 0);
         EXPECT_EQ(dlg.GetBoard()->GetMoveCount(), 0);
         EXPECT_EQ(dlg.GetBoard()->GetCell(7, 7), CELL_EMPTY);

@@ -2,6 +2,7 @@
 
 #include "CWinApp.h"
 #include "ControlAdapter.h"
+#include "DialogWindow.h"
 #include "Gdi.h"
 #include "GdiObjectData.h"
 #include "WideText.h"
@@ -64,6 +65,15 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 void CWnd::Invalidate(BOOL) {
     m_paintPending = true;
     if (m_qt->widget) m_qt->widget->update();
+}
+
+void CWnd::InvalidateRect(const RECT* rect, BOOL bErase) {
+    if (!rect || !m_qt->widget) return Invalidate(bErase);
+    m_paintPending = true;
+    const QRect logical(QPoint(rect->left, rect->top), QPoint(rect->right - 1, rect->bottom - 1));
+    // A scaled picture may blend the rectangle's edge pixels into their neighbours.
+    auto* window = dynamic_cast<DialogWindow*>(m_qt->widget.data());
+    m_qt->widget->update(window ? window->ToWidget(logical).adjusted(-1, -1, 1, 1) : logical);
 }
 
 bool CWnd::TakePaintRequest() {

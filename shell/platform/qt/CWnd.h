@@ -33,6 +33,8 @@ class CWnd : public CCmdTarget {
     // Asks for one paint of the whole client area after the current handler has returned;
     // requests made before that paint coalesce. The background is never erased.
     void Invalidate(BOOL bErase = TRUE);
+    // The same, but only rect (client pixels) reaches the screen; nullptr is the whole area.
+    void InvalidateRect(const RECT* rect, BOOL bErase = TRUE);
 
     // Starts timer id with the period (at least 10 ms); setting it again restarts its period.
     // Returns id, or 0 when the window does not exist yet.

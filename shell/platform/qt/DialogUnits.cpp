@@ -18,12 +18,20 @@ int MulDiv(int value, int numerator, int denominator) {
 
 } // namespace
 
-DialogUnits::DialogUnits(const QFont& font) {
-    const QFontMetrics metrics(font);
+DialogUnits::DialogUnits(const QFont& font) : m_font(font) {}
+
+void DialogUnits::Measure() const {
+    if (m_baseHeight) return;
+    const QFontMetrics metrics(m_font);
     const int alphabet = metrics.horizontalAdvance(
         QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     m_baseWidth = (alphabet / 26 + 1) / 2;
-    m_baseHeight = metrics.height();
+    m_baseHeight = std::max(1, metrics.height());
+}
+
+int DialogUnits::BaseHeight() const {
+    Measure();
+    return m_baseHeight;
 }
 
 QFont DialogUnits::TemplateFont(int points, const WCHAR* face) {
@@ -39,9 +47,11 @@ QFont DialogUnits::TemplateFont(int points, const WCHAR* face) {
 }
 
 int DialogUnits::ToPixelsX(int x) const {
+    Measure();
     return MulDiv(x, m_baseWidth, 4);
 }
 int DialogUnits::ToPixelsY(int y) const {
+    Measure();
     return MulDiv(y, m_baseHeight, 8);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Dialog units to pixels, the standard way: x * average character width / 4 and
-// y * character height / 8 of the dialog's font.
+// y * character height / 8 of the dialog's font. The font is measured at the first conversion:
+// a window without controls never starts the font machinery before its first frame.
 #include "PlatformTypes.h"
 #include <QFont>
 #include <QRect>
@@ -13,12 +14,15 @@ class DialogUnits {
     // faces missing here resolve to the system's sans face.
     static QFont TemplateFont(int points, const WCHAR* face);
 
-    int BaseHeight() const { return m_baseHeight; }
+    int BaseHeight() const;
     int ToPixelsX(int x) const;
     int ToPixelsY(int y) const;
     QRect ToPixels(int x, int y, int cx, int cy) const;
 
   private:
-    int m_baseWidth;
-    int m_baseHeight;
+    void Measure() const;
+
+    QFont m_font;
+    mutable int m_baseWidth = 0;
+    mutable int m_baseHeight = 0; // 0: not measured yet
 };

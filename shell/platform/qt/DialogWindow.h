@@ -38,6 +38,8 @@ class DialogWindow : public QDialog {
     // Where a widget position falls in logical client pixels (rounded down).
     QPoint ToLogical(const QPointF& widgetPos) const;
     bool IsInClient(const QPoint& logical) const;
+    // Where logical client pixels are shown in the widget.
+    QRect ToWidget(const QRect& logical) const;
 
     // A closed dialog or message box may have uncovered any open dialog: each paints again.
     static void RepaintOpenWindows();
@@ -60,7 +62,6 @@ class DialogWindow : public QDialog {
     void FitSize();
     void FitScaleToSize();
     void Relayout();
-    QRect ToWidget(const QRect& logical) const;
     bool DispatchPlainKey(const QKeyEvent& event); // true: the owner's key-down handler took it
     bool ClickEnterButton();                       // the focused push button, else the default one
 

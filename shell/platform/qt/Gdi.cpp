@@ -1,16 +1,19 @@
 #include "Gdi.h"
+#include "BmpDecoder.h"
 #include "CDC.h"
 #include "GdiObjectData.h"
+#include "IconDecoder.h"
 #include "ResourceTable.h"
 
 #include <QFile>
-#include <QImageReader>
 #include <QPixmap>
 #include <algorithm>
 #include <cstring>
 #include <unordered_set>
 
 namespace {
+
+constexpr int kLargestIconPixels = 64; // the largest a window manager shows
 
 // Objects made by this layer and not yet deleted; stock objects are never in it.
 std::unordered_set<GdiObject*>& LiveObjects() {
@@ -111,8 +114,8 @@ HBITMAP LoadBitmap(UINT id) {
     QFile file(QString::fromUtf8(resource->path));
     if (!file.open(QIODevice::ReadOnly)) return nullptr;
     const QByteArray data = file.readAll();
-    QImage image;
-    if (!image.loadFromData(data, "BMP")) return nullptr;
+    QImage image = BmpDecoder::Decode(data);
+    if (image.isNull() && !image.loadFromData(data, "BMP")) return nullptr; // a rarer kind of BMP
     auto* bitmap = new BitmapData;
     bitmap->bitsPerPixel = BmpBitsPerPixel(data, image);
     bitmap->image = image.convertToFormat(QImage::Format_RGB32);
@@ -122,12 +125,9 @@ HBITMAP LoadBitmap(UINT id) {
 HICON LoadIcon(UINT id) {
     const BinaryResource* resource = FindBinaryResource(BinaryKind::Icon, id);
     if (!resource) return nullptr;
-    QImageReader reader(QString::fromUtf8(resource->path));
-    QIcon icon;
-    for (QImage image = reader.read(); !image.isNull(); image = reader.read()) {
-        icon.addPixmap(QPixmap::fromImage(image));
-        if (!reader.jumpToNextImage()) break;
-    }
+    QFile file(QString::fromUtf8(resource->path));
+    if (!file.open(QIODevice::ReadOnly)) return nullptr;
+    const QIcon icon = IconDecoder::Decode(file.readAll(), kLargestIconPixels);
     if (icon.isNull()) return nullptr;
     auto* result = new IconData;
     result->icon = icon;

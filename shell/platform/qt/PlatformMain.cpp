@@ -1,18 +1,29 @@
 // The program's entry point: its command line, the Qt application, then the application
 // object's start hook.
+#include "AfterFirstFrame.h"
 #include "CWinApp.h"
 #include "CommandLineReader.h"
 #include "Sound.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 
 namespace {
+
+// The first frame draws no text; the first tap does, so the font machinery starts before it.
+void WarmFonts() {
+    QFontMetrics(QApplication::font()).height();
+}
 
 const CommandLineOptions kNoOptions = {"", "", nullptr, 0};
 
 } // namespace
 
 int main(int argc, char** argv) {
+    // The picture is small and the clock's updates smaller: plain image requests cost less than
+    // X shared memory, before whose reuse Qt waits for the server at every paint (a round trip
+    // that wakes two threads once more each second).
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
     CWinApp* app = AfxGetApp();
     if (!app) return 1;
     app->InitAppName();
@@ -20,6 +31,8 @@ int main(int argc, char** argv) {
     const CommandLineOptions& options = app->m_pCommandLine ? *app->m_pCommandLine : kNoOptions;
     if (!ReadCommandLine(argc, argv, options, app->m_pszAppName, &exitCode)) return exitCode;
     QApplication qtApp(argc, argv);
+    CallAfterFirstFrame(&WarmFonts);
+    CallAfterFirstFrame(&PrepareSoundOutput); // so the first move's sound is not late
     if (!app->InitInstance()) {
         FinishPlayingSounds(1500); // the goodbye sound, if any, is heard to its end
         return 0;

@@ -20,6 +20,10 @@ BOOL PlayWaveResource(UINT waveId) {
     return TRUE;
 }
 
+void PrepareSoundOutput() {
+    CSoundOutput::Instance().Prepare();
+}
+
 void FinishPlayingSounds(int maxMilliseconds) {
     CSoundOutput::Instance().FinishPlaying(maxMilliseconds);
 }

@@ -1,81 +1,87 @@
 #include "SoundOutput.h"
 #include "ResourceTable.h"
+#include "SoundBackend.h"
 
-#include <QAudioDevice>
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QThread>
-#include <cstdio>
+#include <QObject>
+#include <dlfcn.h>
+#include <unistd.h>
 
 namespace {
 
-QtMessageHandler g_previousHandler = nullptr;
-
-// Asking for the outputs where no sound server runs makes the backend complain once; that is
-// the expected case on many desktops and servers, so keep it off the console.
-void QuietAudioBackend(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (text.contains(QLatin1String("pa_context_connect")) ||
-        text.contains(QLatin1String("No audio device")))
-        return;
-    if (g_previousHandler)
-        g_previousHandler(type, context, text);
-    else
-        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+// The folder of the running program, from the kernel's link to it.
+std::string ProgramFolder() {
+    std::string path(4096, '\0');
+    const ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
+    if (length <= 0 || size_t(length) >= path.size()) return ".";
+    path.resize(size_t(length));
+    return path.substr(0, path.rfind('/'));
 }
 
 } // namespace
 
 CSoundOutput& CSoundOutput::Instance() {
-    static CSoundOutput output;
+    const std::string program = ProgramFolder();
+    const std::string installed = FIVORA_PLUGIN_DIR;
+    static CSoundOutput output(
+        {program, installed.front() == '/' ? installed : program + "/../" + installed});
     return output;
 }
 
-CSoundOutput::~CSoundOutput() = default;
+CSoundOutput::CSoundOutput(std::vector<std::string> folders) : m_folders(std::move(folders)) {}
 
-bool CSoundOutput::HasAudioOutput() {
-    if (m_output == Output::Unknown) {
-        g_previousHandler = qInstallMessageHandler(QuietAudioBackend);
-        const bool present = !QMediaDevices::audioOutputs().isEmpty();
-        qInstallMessageHandler(g_previousHandler);
-        m_output = present ? Output::Present : Output::Absent;
+CSoundOutput::~CSoundOutput() {
+    if (m_opener.joinable()) m_opener.join();
+    // The library stays loaded: its backend and Qt's registrations live until the process ends.
+}
+
+void CSoundOutput::Open() {
+    for (const std::string& folder : m_folders) {
+        const std::string path = folder + "/" + kSoundPluginFile;
+        if (access(path.c_str(), F_OK) != 0) continue;
+        m_library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        return; // a plugin that does not open means silence, not a search for another one
     }
-    return m_output == Output::Present;
 }
 
-// Effects must go before the application object does.
-void CSoundOutput::ReleaseEffects() {
-    Instance().m_effects.clear();
+void CSoundOutput::Prepare() {
+    if (m_started) return;
+    m_started = true;
+    if (!m_context) m_context = std::make_unique<QObject>();
+    m_opener = std::thread([this] {
+        Open();
+        // Dropped when the output goes first.
+        QMetaObject::invokeMethod(
+            m_context.get(), [this] { IsAudible(); }, Qt::QueuedConnection);
+    });
 }
 
-QSoundEffect* CSoundOutput::EffectFor(UINT waveId) {
-    auto found = m_effects.find(waveId);
-    if (found != m_effects.end()) return found->second.get();
-    const BinaryResource* resource = FindBinaryResource(BinaryKind::Wave, waveId);
-    if (!resource) return nullptr;
-    if (m_effects.empty()) qAddPostRoutine(&CSoundOutput::ReleaseEffects);
-    auto effect = std::make_unique<QSoundEffect>();
-    effect->setSource(QUrl(QStringLiteral("qrc") + QString::fromUtf8(resource->path)));
-    return m_effects.emplace(waveId, std::move(effect)).first->second.get();
+CSoundBackend* CSoundOutput::Backend() {
+    if (!m_joined) {
+        if (!m_started) {
+            m_started = true;
+            Open();
+        }
+        if (m_opener.joinable()) m_opener.join();
+        m_joined = true;
+        auto backend =
+            m_library ? reinterpret_cast<SoundBackendExport>(dlsym(m_library, kSoundBackendExport))
+                      : nullptr;
+        m_backend = backend ? backend() : nullptr;
+    }
+    return m_backend;
+}
+
+bool CSoundOutput::IsAudible() {
+    CSoundBackend* backend = QCoreApplication::instance() ? Backend() : nullptr;
+    return backend && backend->HasOutput();
 }
 
 void CSoundOutput::Play(UINT waveId) {
-    if (!QCoreApplication::instance() || !HasAudioOutput()) return;
-    if (QSoundEffect* effect = EffectFor(waveId))
-        effect->play(); // starts once loaded when still loading
+    const BinaryResource* resource = FindBinaryResource(BinaryKind::Wave, waveId);
+    if (resource && IsAudible()) Backend()->Play(resource->path);
 }
 
 void CSoundOutput::FinishPlaying(int maxMilliseconds) {
-    QElapsedTimer clock;
-    clock.start();
-    auto anyPlaying = [this] {
-        for (const auto& [id, effect] : m_effects)
-            if (effect->isPlaying() || effect->status() == QSoundEffect::Loading) return true;
-        return false;
-    };
-    while (anyPlaying() && clock.elapsed() < maxMilliseconds) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(5);
-    }
+    if (m_started && IsAudible()) Backend()->FinishPlaying(maxMilliseconds);
 }

@@ -1,26 +1,42 @@
 #pragma once
-// The real audio output: one effect per WAVE id, made at its first use and kept.
+// The real audio output. The backend is a plugin library, opened on a worker thread when asked to
+// prepare (after the first frame, so start-up does not pay for the audio stack) or at the first
+// sound. Without the plugin, or without a device, the game is silent.
 #include "Sound.h"
-#include <map>
-#include <memory>
 
-class QSoundEffect;
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+class CSoundBackend;
+class QObject;
 
 class CSoundOutput : public CSoundSink {
   public:
-    static CSoundOutput& Instance();
+    static CSoundOutput& Instance(); // looks beside the program, then where it is installed
+    // Looks for the plugin in these folders, first match first.
+    explicit CSoundOutput(std::vector<std::string> folders);
     ~CSoundOutput() override;
+    CSoundOutput(const CSoundOutput&) = delete;
+    CSoundOutput& operator=(const CSoundOutput&) = delete;
 
+    // Starts opening the plugin without blocking; once open, the device is looked for on the
+    // main thread's next turn. Harmless when called again.
+    void Prepare();
     void Play(UINT waveId) override;
     void FinishPlaying(int maxMilliseconds);
+    bool IsAudible(); // a backend with a device
 
   private:
-    CSoundOutput() = default;
-    bool HasAudioOutput();
-    QSoundEffect* EffectFor(UINT waveId);
-    static void ReleaseEffects();
+    void Open(); // on the worker thread
+    CSoundBackend* Backend();
 
-    enum class Output { Unknown, Present, Absent };
-    Output m_output = Output::Unknown;
-    std::map<UINT, std::unique_ptr<QSoundEffect>> m_effects;
+    std::vector<std::string> m_folders;
+    std::thread m_opener;
+    bool m_started = false;
+    bool m_joined = false;
+    void* m_library = nullptr; // written by the opener, read after joining it
+    CSoundBackend* m_backend = nullptr;
+    std::unique_ptr<QObject> m_context; // receives the follow-up on the main thread
 };
