@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Fivora needs to build, play and test, when they are missing.
-# Usage: tools/deps.sh [game|test]
+# Usage: tools/deps.sh [game|test|fuzz]
 set -euo pipefail
 need=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev libgtest-dev libbenchmark-dev
       fonts-dejavu-core fonts-dejavu-extra)
 [ "${1:-game}" = test ] && need+=(xvfb xauth)
+[ "${1:-game}" = fuzz ] && need+=(clang libclang-rt-14-dev) # libFuzzer and the sanitizer runtimes
 missing=()
 for p in "${need[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
