@@ -102,14 +102,14 @@ TEST_F(LoadGameDlgTest, LoadReplacesTheCellsWithTheSelectedGame) {
     EXPECT_EQ(game.Board().GetMoveCount(), 3) << "a load replaces only the cells";
 }
 
-TEST_F(LoadGameDlgTest, LoadingAnItemWithoutItsGameLeavesAnEmptyFileAndStillEndsWithOk) {
+TEST_F(LoadGameDlgTest, LoadingAnItemWithoutItsGameCreatesNothingAndStillEndsWithOk) {
     CLoadGameDlg dlg;
     const int result = RunModal(dlg, [&] {
         Select(dlg, 3); // notes: notes.dat does not exist
         Click(dlg, IDOK);
     });
     EXPECT_EQ(result, IDOK);
-    EXPECT_TRUE(QFile::exists(sandbox.GameFile("notes")));
+    EXPECT_FALSE(QFile::exists(sandbox.GameFile("notes")));
     EXPECT_EQ(sandbox.Read("notes.txt"), "not a game");
 }
 
