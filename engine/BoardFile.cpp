@@ -25,6 +25,30 @@ int ValueOf(int code) {
     return code == 1 ? CELL_EMPTY : (code == 2 ? CELL_BLACK : CELL_WHITE);
 }
 
+// The whole file, or nothing: a missing name is not created, and a file of any other size is
+// refused before a byte of it is read.
+bool ReadSavedGame(const WCHAR* path, BYTE (&bytes)[SAVED_GAME_BYTES]) {
+    const HANDLE file =
+        CreateFile(path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    DWORD high = 0;
+    DWORD read = 0;
+    if (GetFileSize(file, &high) == SAVED_GAME_BYTES && high == 0)
+        ReadFile(file, bytes, SAVED_GAME_BYTES, &read);
+    CloseHandle(file);
+    return read == SAVED_GAME_BYTES;
+}
+
+// False at the first code 0; the low six bits of the last byte are not read.
+bool DecodeCells(const BYTE (&bytes)[SAVED_GAME_BYTES], int32_t (&values)[BOARD_CELLS]) {
+    for (int c = 0; c < BOARD_CELLS; ++c) {
+        const int code = (bytes[c / 4] >> CodeShift(c)) & 3;
+        if (code == 0) return false;
+        values[c] = ValueOf(code);
+    }
+    return true;
+}
+
 } // namespace
 
 int CBoard::SaveToFile(const WCHAR* path) const {
@@ -39,28 +63,18 @@ int CBoard::SaveToFile(const WCHAR* path) const {
     if (file == INVALID_HANDLE_VALUE) return 0;
     DWORD written = 0;
     WriteFile(file, bytes, SAVED_GAME_BYTES, &written);
-    CloseHandle(file);
-    return written == SAVED_GAME_BYTES ? 1 : 0;
+    const BOOL closed = CloseHandle(file);
+    if (written == SAVED_GAME_BYTES && closed) return 1;
+    DeleteFile(path); // created just now and incomplete: a part of a game would never load
+    return 0;
 }
 
+// Nothing changes unless every cell of the file is valid.
 int CBoard::LoadFromFile(const WCHAR* path) {
     BYTE bytes[SAVED_GAME_BYTES] = {};
-    const HANDLE file =
-        CreateFile(path, GENERIC_READ, FILE_SHARE_READ, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL);
-    if (file == INVALID_HANDLE_VALUE) return 0;
-    DWORD high = 0;
-    if (GetFileSize(file, &high) != SAVED_GAME_BYTES || high != 0) {
-        CloseHandle(file);
-        return 0;
-    }
-    DWORD read = 0;
-    ReadFile(file, bytes, SAVED_GAME_BYTES, &read);
-    CloseHandle(file);
-    if (read != SAVED_GAME_BYTES) return 0;
-    for (int c = 0; c < BOARD_CELLS; ++c) {
-        const int code = (bytes[c / 4] >> CodeShift(c)) & 3;
-        if (code == 0) return 0; // cells before this one keep their new values
-        StoreCell(c / m_nHeight, c % m_nHeight, ValueOf(code));
-    }
+    int32_t values[BOARD_CELLS];
+    if (!ReadSavedGame(path, bytes) || !DecodeCells(bytes, values)) return 0;
+    for (int c = 0; c < BOARD_CELLS; ++c)
+        StoreCell(c / m_nHeight, c % m_nHeight, values[c]);
     return 1;
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Fivora needs to build, play and test, when they are missing.
-# Usage: tools/deps.sh [game|test|measure]   (test: also the desktop-file and AppStream checkers
+# Usage: tools/deps.sh [game|test|measure|fuzz]   (test: also the desktop-file and AppStream checkers
 # and what `cpack -G DEB` needs to work out the package's dependencies)
 set -euo pipefail
 need=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev libgtest-dev libbenchmark-dev
@@ -8,6 +8,7 @@ need=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev libgte
 case "${1:-game}" in
     test) need+=(xvfb xauth clang-format desktop-file-utils appstream dpkg-dev file) ;;
     measure) need+=(xvfb xauth xdotool time procps gcc libx11-dev libxdamage-dev) ;;
+    fuzz) need+=(clang libclang-rt-14-dev) ;; # libFuzzer and the sanitizer runtimes
 esac
 missing=()
 for p in "${need[@]}"; do

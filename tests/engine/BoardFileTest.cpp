@@ -2,10 +2,13 @@
 #include "Stones.h"
 #include "TempDir.h"
 
+#include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
@@ -46,6 +49,47 @@ void PutPattern(CBoard& board) {
     PutStones(board, {{0, 0}, {3, 9}, {7, 7}, {13, 2}, {14, 13}}, CELL_BLACK);
     PutStones(board, {{0, 1}, {6, 6}, {11, 4}, {14, 0}}, CELL_WHITE);
 }
+
+// Everything a load could disturb: the cells, the history's count and newest point, the side
+// to move and the level.
+auto StateOf(const CBoard& board) {
+    BoardPos last{-1, -1};
+    board.GetLastMove(&last.x, &last.y);
+    return std::make_tuple(CellsOf(board), board.GetMoveCount(), last.x, last.y,
+                           board.GetSideToMove(), board.GetLevel());
+}
+
+// A tmpfs of one page over a folder, for as long as the object lives; only root may mount.
+class TinyFileSystem {
+  public:
+    explicit TinyFileSystem(const std::string& folder) : m_sFolder(folder) {
+        m_bMounted = mkdir(folder.c_str(), 0755) == 0 && geteuid() == 0 &&
+                     mount("fivora-test", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC,
+                           "size=4k") == 0;
+    }
+    ~TinyFileSystem() {
+        if (m_bMounted) umount2(m_sFolder.c_str(), MNT_DETACH);
+    }
+    TinyFileSystem(const TinyFileSystem&) = delete;
+    TinyFileSystem& operator=(const TinyFileSystem&) = delete;
+    bool Mounted() const { return m_bMounted; }
+
+    // Writes a file until the file system has no room left; false if it never ran out.
+    bool Fill() const {
+        const int fd = open((m_sFolder + "/filler").c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        if (fd == -1) return false;
+        const std::vector<char> block(4096, 'f');
+        bool full = false;
+        for (int i = 0; i < 64 && !full; ++i)
+            full = write(fd, block.data(), block.size()) != ssize_t(block.size());
+        close(fd);
+        return full;
+    }
+
+  private:
+    std::string m_sFolder;
+    bool m_bMounted = false;
+};
 
 Bytes EmptyBoardBytes() {
     Bytes bytes(SAVED_GAME_BYTES, 0x55);
@@ -150,45 +194,60 @@ TEST_F(BoardFile, SaveRefusesWithoutCreatingAFile) {
     EXPECT_EQ(board.SaveToFile(u""), 0);
 }
 
+TEST_F(BoardFile, SaveOnAFullFileSystemLeavesNoFile) {
+    TinyFileSystem tiny(m_Dir.NativePath("full"));
+    if (!tiny.Mounted()) GTEST_SKIP() << "mounting a tmpfs needs root";
+    ASSERT_TRUE(tiny.Fill());
+    CBoard board;
+    PutPattern(board);
+    EXPECT_EQ(board.SaveToFile(Wide("full\\game.dat").c_str()), 0);
+    EXPECT_FALSE(Exists("full/game.dat"));
+}
+
+// Every cell is checked before the first one changes: a code 0 anywhere leaves the board as
+// it was, like a file of the wrong size.
 TEST_F(BoardFile, BadFilesLeaveTheBoardUntouched) {
-    Bytes codeZeroFirst = EmptyBoardBytes();
-    codeZeroFirst[0] = 0x15;
+    const auto withByte = [](int offset, unsigned char value) {
+        Bytes b = EmptyBoardBytes();
+        b[offset] = value;
+        return b;
+    };
+    Bytes allBlackButOne(SAVED_GAME_BYTES, 0xAA);
+    allBlackButOne[25] = 0xA2; // cells 100..103: black, black, code 0, black
+    Bytes longer = EmptyBoardBytes();
+    longer.push_back(0);
     const struct {
         const char* name;
         Bytes bytes;
     } cases[] = {
         {"empty.dat", {}},
         {"short.dat", Bytes(56, 0x55)},
-        {"long.dat",
-         [] {
-             Bytes b = EmptyBoardBytes();
-             b.push_back(0);
-             return b;
-         }()},
+        {"long.dat", longer},
         {"huge.dat", Bytes(5000, 0xAA)},
-        {"zero-first.dat", codeZeroFirst},
+        {"zero-first.dat", withByte(0, 0x15)},
+        {"zero-middle.dat", allBlackButOne},
+        {"zero-last.dat", withByte(56, 0x3F)},
     };
     for (const auto& c : cases) {
         Write(c.name, c.bytes);
         CBoard board;
         PutPattern(board);
         board.SetLevel(1);
-        const std::vector<int> before = CellsOf(board);
+        board.SetSideToMove(CELL_BLACK);
+        const auto before = StateOf(board);
         EXPECT_EQ(board.LoadFromFile(Wide(c.name).c_str()), 0) << c.name;
-        EXPECT_EQ(CellsOf(board), before) << c.name;
-        EXPECT_EQ(board.GetMoveCount(), 9);
-        EXPECT_EQ(board.GetLevel(), 1);
+        EXPECT_EQ(StateOf(board), before) << c.name;
+        EXPECT_EQ(Read(c.name), c.bytes) << c.name;
     }
 }
 
-TEST_F(BoardFile, LoadingAMissingFileLeavesItBehindEmpty) {
+TEST_F(BoardFile, LoadingAMissingFileCreatesNothing) {
     CBoard board;
     PutPattern(board);
-    const std::vector<int> before = CellsOf(board);
+    const auto before = StateOf(board);
     EXPECT_EQ(board.LoadFromFile(Wide("missing.dat").c_str()), 0);
-    EXPECT_EQ(CellsOf(board), before);
-    ASSERT_TRUE(Exists("missing.dat"));
-    EXPECT_TRUE(Read("missing.dat").empty());
+    EXPECT_EQ(StateOf(board), before);
+    EXPECT_FALSE(Exists("missing.dat"));
 }
 
 TEST_F(BoardFile, LoadRefusesWhatIsNotARegularFile) {
@@ -200,26 +259,13 @@ TEST_F(BoardFile, LoadRefusesWhatIsNotARegularFile) {
     for (const char* name : {"folder.dat", "pipe.dat", "link.dat"}) {
         CBoard board;
         PutPattern(board);
-        const std::vector<int> before = CellsOf(board);
+        const auto before = StateOf(board);
         EXPECT_EQ(board.LoadFromFile(Wide(name).c_str()), 0) << name;
-        EXPECT_EQ(CellsOf(board), before) << name;
+        EXPECT_EQ(StateOf(board), before) << name;
     }
     CBoard board;
     EXPECT_EQ(board.LoadFromFile(nullptr), 0);
-}
-
-// A code 0 stops the load: cells before it are already replaced, it and all later ones are not.
-TEST_F(BoardFile, InvalidCodeReplacesOnlyTheCellsBeforeIt) {
-    Bytes bytes(SAVED_GAME_BYTES, 0xAA); // all black
-    bytes[25] = 0xA2;                    // cells 100..103: black, black, code 0, black
-    Write("partial.dat", bytes);
-    CBoard board;
-    PutPattern(board);
-    const std::vector<int> before = CellsOf(board);
-    EXPECT_EQ(board.LoadFromFile(Wide("partial.dat").c_str()), 0);
-    const std::vector<int> after = CellsOf(board);
-    for (int c = 0; c < BOARD_CELLS; ++c)
-        ASSERT_EQ(after[c], c < 102 ? CELL_BLACK : before[c]) << "cell " << c;
+    EXPECT_EQ(board.SaveToFile(Wide("pipe.dat").c_str()), 0); // a name that exists, never opened
 }
 
 TEST_F(BoardFile, LowBitsOfTheLastByteAreNotRead) {

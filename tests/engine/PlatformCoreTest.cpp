@@ -88,10 +88,24 @@ TEST_F(PlatformFiles, OpenAlwaysCreatesOrOpensWithoutTruncating) {
     CloseHandle(fresh);
 }
 
+TEST_F(PlatformFiles, OpenExistingNeverCreates) {
+    EXPECT_EQ(CreateFile(Path("absent.bin").c_str(), GENERIC_READ, 0, OPEN_EXISTING, 0),
+              INVALID_HANDLE_VALUE);
+    EXPECT_NE(access(m_Dir.NativePath("absent.bin").c_str(), F_OK), 0);
+    Put("there.bin", "abc");
+    const HANDLE there = CreateFile(Path("there.bin").c_str(), GENERIC_READ, 0, OPEN_EXISTING, 0);
+    ASSERT_NE(there, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(GetFileSize(there, nullptr), 3u);
+    CloseHandle(there);
+    ASSERT_EQ(mkfifo(m_Dir.NativePath("pipe").c_str(), 0644), 0); // refused, and at once
+    EXPECT_EQ(CreateFile(Path("pipe").c_str(), GENERIC_READ, 0, OPEN_EXISTING, 0),
+              INVALID_HANDLE_VALUE);
+}
+
 TEST_F(PlatformFiles, RefusesUnusableRequests) {
     const std::u16string path = Path("x.bin");
     EXPECT_EQ(CreateFile(path.c_str(), 0, 0, OPEN_ALWAYS, 0), INVALID_HANDLE_VALUE);
-    EXPECT_EQ(CreateFile(path.c_str(), GENERIC_READ, 0, 3, 0), INVALID_HANDLE_VALUE);
+    EXPECT_EQ(CreateFile(path.c_str(), GENERIC_READ, 0, 2, 0), INVALID_HANDLE_VALUE);
     EXPECT_EQ(CreateFile(nullptr, GENERIC_READ, 0, OPEN_ALWAYS, 0), INVALID_HANDLE_VALUE);
     EXPECT_EQ(CreateFile(u"", GENERIC_READ, 0, OPEN_ALWAYS, 0), INVALID_HANDLE_VALUE);
     const std::u16string loneSurrogate = m_Dir.WidePath(u"a\xD800"

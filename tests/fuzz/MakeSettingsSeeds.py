@@ -65,7 +65,7 @@ SEEDS = {
 }
 
 folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__),
-                                                             "corpus", "settings")
+                                                             "corpus", "SettingsText")
 os.makedirs(folder, exist_ok=True)
 for file, data in SEEDS.items():
     assert len(data) < 1 << 20, file

@@ -134,6 +134,20 @@ TEST_F(LoadGameDlgTest, AFailedLoadShowsTheFailureAndKeepsTheDialogAndTheGame) {
     }
 }
 
+// A game whose file went away after the list was made: the load fails, and creates nothing.
+TEST_F(LoadGameDlgTest, LoadingAGameWhoseFileIsGoneCreatesNothing) {
+    CLoadGameDlg dlg;
+    SeenMessageBox box;
+    RunModal(dlg, [&] {
+        QFile::remove(sandbox.GameFile("a"));
+        Select(dlg, 0); // a
+        box = AnswerMessageBox([&] { Click(dlg, IDOK); });
+        Click(dlg, IDCANCEL);
+    });
+    EXPECT_TRUE(box.shown);
+    EXPECT_FALSE(QFile::exists(sandbox.GameFile("a")));
+}
+
 TEST_F(LoadGameDlgTest, DelRemovesFileAndItemAndLeavesNoSelection) {
     const QByteArray b = sandbox.Read("b.dat");
     CLoadGameDlg dlg;

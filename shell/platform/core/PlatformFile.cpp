@@ -99,6 +99,7 @@ int OpenFlags(DWORD access, DWORD disposition) {
     // Never follow a link at the last component; O_NONBLOCK keeps a FIFO from hanging the open.
     flags |= O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
     if (disposition == CREATE_NEW) return flags | O_CREAT | O_EXCL;
+    if (disposition == OPEN_EXISTING) return flags;
     if (disposition == OPEN_ALWAYS) return flags | O_CREAT;
     return -1;
 }
