@@ -1,7 +1,8 @@
 #include "BmpDecoder.h"
 
+#include "LittleEndian.h"
+
 #include <QByteArray>
-#include <QtEndian>
 #include <cstdlib>
 
 namespace {
@@ -9,13 +10,6 @@ namespace {
 constexpr qsizetype kFileHeaderBytes = 14;
 constexpr quint32 kInfoHeaderBytes = 40;
 constexpr qint32 kMaxSide = 4096;
-
-quint16 U16(const uchar* at) {
-    return qFromLittleEndian<quint16>(at);
-}
-quint32 U32(const uchar* at) {
-    return qFromLittleEndian<quint32>(at);
-}
 
 } // namespace
 

@@ -1,9 +1,10 @@
 #include "IconDecoder.h"
 
+#include "LittleEndian.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QPixmap>
-#include <QtEndian>
 #include <cstring>
 
 namespace {
@@ -12,13 +13,6 @@ constexpr int kHeaderBytes = 6;
 constexpr int kEntryBytes = 16;
 constexpr quint32 kInfoHeaderBytes = 40;
 constexpr int kMaxEntries = 64;
-
-quint16 U16(const uchar* at) {
-    return qFromLittleEndian<quint16>(at);
-}
-quint32 U32(const uchar* at) {
-    return qFromLittleEndian<quint32>(at);
-}
 
 } // namespace
 
