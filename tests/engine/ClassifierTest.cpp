@@ -143,7 +143,7 @@ TEST_P(ClassifyTable, GivesClass) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Classifier, ClassifyTable, testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // The fast classifier must agree with a literal reading of the rules everywhere: boards of every
 // density, every point (occupied ones too), both sides, and now and then a cell holding a value
