@@ -1,7 +1,12 @@
 #include "Board.h"
 #include "PlatformClock.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <memory>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -44,23 +49,51 @@ void LabelStones(benchmark::State& state, const CBoard& board) {
     }());
 }
 
-// All empty points of the board for black, then white: what one move costs in classifying.
+// Every empty point for black, then white: what one move costs in classifying. Answers the
+// number of calls.
+int64_t ClassifyEmptyPoints(CBoard& board) {
+    int64_t calls = 0;
+    for (int x = 0; x < BOARD_SIZE; ++x)
+        for (int y = 0; y < BOARD_SIZE; ++y) {
+            if (board.GetCell(x, y) != CELL_EMPTY) continue;
+            benchmark::DoNotOptimize(board.ClassifyPoint(x, y, CELL_BLACK));
+            benchmark::DoNotOptimize(board.ClassifyPoint(x, y, CELL_WHITE));
+            calls += 2;
+        }
+    return calls;
+}
+
+void CountPerCall(benchmark::State& state, int64_t calls) {
+    state.counters["per_call"] = benchmark::Counter(double(calls), benchmark::Counter::kIsRate |
+                                                                       benchmark::Counter::kInvert);
+}
+
+// As the board stands between moves: every class known.
 void BM_ClassifyPoint(benchmark::State& state) {
     CBoard board;
     Prepare(board, int(state.range(0)));
     LabelStones(state, board);
+    ClassifyEmptyPoints(board);
+    int64_t calls = 0;
+    for (auto _ : state)
+        calls += ClassifyEmptyPoints(board);
+    CountPerCall(state, calls);
+}
+
+// Every class worked out afresh, as after a load.
+void BM_ClassifyFresh(benchmark::State& state) {
+    std::unique_ptr<CBoard> board = std::make_unique<CBoard>();
+    Prepare(*board, int(state.range(0)));
+    LabelStones(state, *board);
     int64_t calls = 0;
     for (auto _ : state) {
-        for (int x = 0; x < BOARD_SIZE; ++x)
-            for (int y = 0; y < BOARD_SIZE; ++y) {
-                if (board.GetCell(x, y) != CELL_EMPTY) continue;
-                benchmark::DoNotOptimize(board.ClassifyPoint(x, y, CELL_BLACK));
-                benchmark::DoNotOptimize(board.ClassifyPoint(x, y, CELL_WHITE));
-                calls += 2;
-            }
+        state.PauseTiming();
+        board = std::make_unique<CBoard>();
+        Prepare(*board, int(state.range(0)));
+        state.ResumeTiming();
+        calls += ClassifyEmptyPoints(*board);
     }
-    state.counters["per_call"] = benchmark::Counter(double(calls), benchmark::Counter::kIsRate |
-                                                                       benchmark::Counter::kInvert);
+    CountPerCall(state, calls);
 }
 
 DWORD g_nTick = 0;
@@ -80,18 +113,52 @@ void BM_ChooseMove(benchmark::State& state) {
     SetTickCountOverride(nullptr);
 }
 
-BENCHMARK(BM_ClassifyPoint)
-    ->ArgName("position")
-    ->Arg(EMPTY)
-    ->Arg(MIDGAME)
-    ->Arg(NEARLY_FULL)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ChooseMove)
-    ->ArgName("position")
-    ->Arg(EMPTY)
-    ->Arg(MIDGAME)
-    ->Arg(NEARLY_FULL)
-    ->Unit(benchmark::kMicrosecond);
+// Whole turns as in a game: the opponent's stone, the computer's choice and its stone. Each round
+// starts from the position with a warm board (set up outside the timing) and plays on for a few
+// turns, so the lasting state carried from one turn to the next is part of what is measured; the
+// time shown is per turn.
+void BM_Turn(benchmark::State& state) {
+    const int position = int(state.range(0));
+    const int turns = position == NEARLY_FULL ? 2 : (position == MIDGAME ? 10 : 5);
+    CBoard board;
+    board.SetLevel(2);
+    Prepare(board, position);
+    LabelStones(state, board);
+    std::vector<BoardPos> empty; // the opponent's points, in a fixed shuffled order
+    for (int x = 0; x < BOARD_SIZE; ++x)
+        for (int y = 0; y < BOARD_SIZE; ++y)
+            if (board.GetCell(x, y) == CELL_EMPTY) empty.push_back(BoardPos{x, y});
+    std::shuffle(empty.begin(), empty.end(), std::mt19937(7));
+    SetTickCountOverride(&StepTick);
+    BoardPos move{};
+    for (auto _ : state) {
+        board.ChooseMove(&move, CELL_WHITE); // the board as the game leaves it before a turn
+        const auto start = std::chrono::steady_clock::now();
+        auto next = empty.begin();
+        for (int t = 0; t < turns; ++t) {
+            while (board.GetCell(next->x, next->y) != CELL_EMPTY)
+                ++next;
+            board.PlaceStone(next->x, next->y, CELL_BLACK);
+            if (board.ChooseMove(&move, CELL_WHITE)) board.PlaceStone(move.x, move.y, CELL_WHITE);
+        }
+        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(spent.count() / turns);
+        for (int t = 0; t < turns; ++t)
+            board.TakeBackTwo();
+    }
+    SetTickCountOverride(nullptr);
+}
+
+// Each benchmark at the three positions, in microseconds.
+void AtEveryPosition(benchmark::internal::Benchmark* b) {
+    b->ArgName("position")->Arg(EMPTY)->Arg(MIDGAME)->Arg(NEARLY_FULL);
+    b->Unit(benchmark::kMicrosecond);
+}
+
+BENCHMARK(BM_ClassifyPoint)->Apply(AtEveryPosition);
+BENCHMARK(BM_ClassifyFresh)->Apply(AtEveryPosition);
+BENCHMARK(BM_ChooseMove)->Apply(AtEveryPosition);
+BENCHMARK(BM_Turn)->Apply(AtEveryPosition)->UseManualTime();
 
 } // namespace
 

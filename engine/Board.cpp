@@ -7,6 +7,8 @@ CBoard::CBoard()
     : m_pCells(new int32_t[BOARD_CELLS]), m_History(BOARD_CELLS), m_nLevel(0), m_nWidth(BOARD_SIZE),
       m_nHeight(BOARD_SIZE), m_bFive(0), m_nSideToMove(CELL_BLACK) {
     std::fill(std::begin(m_Padded), std::end(m_Padded), int8_t(CELL_OFF));
+    std::fill(&m_Known[0][0], &m_Known[0][0] + 2 * PADDED_CELLS,
+              KnownPoint{UNKNOWN_CLASS, 0xF, {0, 0, 0, 0}});
     Reset();
 }
 
@@ -24,12 +26,17 @@ int CBoard::GetCell(int x, int y) const {
     return m_pCells[x * m_nHeight + y];
 }
 
-// Every cell write goes through here so the padded copy always matches the cells. A value that
-// is neither a stone nor empty can only block lines, as the border does.
+// Every cell write goes through here so the padded copy always matches the cells and no class
+// that reads a changed cell is kept. A value that is neither a stone nor empty can only block
+// lines, as the border does.
 void CBoard::StoreCell(int x, int y, int value) {
     m_pCells[x * m_nHeight + y] = value;
     const bool known = value == CELL_EMPTY || value == CELL_BLACK || value == CELL_WHITE;
-    m_Padded[PaddedIndex(x, y)] = int8_t(known ? value : CELL_OFF);
+    const int8_t padded = int8_t(known ? value : CELL_OFF);
+    const int centre = PaddedIndex(x, y);
+    if (m_Padded[centre] == padded) return;
+    m_Padded[centre] = padded;
+    ForgetClassesNear(centre);
 }
 
 int CBoard::PlaceStone(int x, int y, int value) {

@@ -76,12 +76,33 @@ class CBoard {
     static constexpr int PADDING = 2;
     static constexpr int PADDED_SIZE = BOARD_SIZE + 2 * PADDING;
 
+    static constexpr int PADDED_CELLS = PADDED_SIZE * PADDED_SIZE;
+    // Horizontal, vertical, rising and falling: the steps (1, 0), (0, 1), (1, -1), (1, 1).
+    static constexpr int LINE_STEPS[4] = {PADDED_SIZE, 1, PADDED_SIZE - 1, PADDED_SIZE + 1};
+    static constexpr int8_t UNKNOWN_CLASS = -1;
+
+    // What is known of one point for one side. A change of a cell that the point's class reads
+    // makes the class unknown, and the lines through that cell stale.
+    struct KnownPoint {
+        int8_t cls;         // or UNKNOWN_CLASS: worked out when next asked for
+        uint8_t staleLines; // bit l: line l must be measured again
+        uint16_t lines[4];  // the LinePredicate bits of each line, in LINE_STEPS order
+    };
+
     static int PaddedIndex(int x, int y) { return (x + PADDING) * PADDED_SIZE + y + PADDING; }
     void StoreCell(int x, int y, int value);
+    void ForgetClassesNear(int centre);
+    void ForgetClassesAlong(int centre, int step, int line, int side);
+    int KnownClass(int centre, int side) {
+        KnownPoint& known = m_Known[side][centre];
+        if (known.cls == UNKNOWN_CLASS) known.cls = int8_t(Reclassify(known, centre, side));
+        return known.cls;
+    }
+    int Reclassify(KnownPoint& known, int centre, int side) const;
+    template <int LINE> void RefreshLine(KnownPoint& known, int centre, int side) const;
     LineShape MeasureLine(int centre, int step, int side) const;
     LineShape::End MeasureEnd(int centre, int step, int side, int32_t& length) const;
     bool PassesShapeTest(int centre, int side) const;
-    int ClassifyLines(int centre, int side) const;
 
     std::unique_ptr<int32_t[]> m_pCells;
     CMoveHistory m_History;
@@ -90,5 +111,7 @@ class CBoard {
     int32_t m_nHeight;
     int32_t m_bFive;
     int32_t m_nSideToMove;
-    int8_t m_Padded[PADDED_SIZE * PADDED_SIZE];
+    int8_t m_Padded[PADDED_CELLS];
+    // Every point, occupied ones too, for white and for black, by padded index.
+    KnownPoint m_Known[2][PADDED_CELLS];
 };

@@ -6,26 +6,35 @@
 int CBoard::ChooseMove(BoardPos* out, int side) {
     SeedRandom(GetTickCount());
     DrawRandom();
-    const int offset = DrawRandom();
+    const int start = DrawRandom() % BOARD_SIZE;
+    const bool sideIsColour = side == CELL_BLACK || side == CELL_WHITE; // else nothing is its own
     const int opponent = side == CELL_WHITE ? CELL_BLACK : CELL_WHITE;
     // A level without its own ranks plays as Easy, so the computer always has an answer.
-    const int level = m_nLevel >= 0 && m_nLevel < CRankTable::LEVELS ? m_nLevel : 0;
+    const CRankTable::ScoreRows& scores =
+        CRankTable::ScoresOf(m_nLevel >= 0 && m_nLevel < CRankTable::LEVELS ? m_nLevel : 0);
     int bestScore = CRankTable::NO_MOVE;
-    BoardPos best{-1, -1};
-    for (int i = 0; i < m_nWidth; ++i) {
-        const int x = (offset + i) % m_nWidth;
-        for (int j = 0; j < m_nHeight; ++j) {
-            const int y = (offset + j) % m_nHeight;
-            if (GetCell(x, y) != CELL_EMPTY) continue;
-            const int own = ClassifyPoint(x, y, side);
-            const int score = CRankTable::Score(level, own, ClassifyPoint(x, y, opponent));
+    int best = 0;
+    int other = -1;
+    // Columns from start rightwards, each from row start downwards, both wrapping round.
+    const auto scan = [&](int from, int to) {
+        for (int centre = from; centre < to; ++centre) {
+            if (m_Padded[centre] != CELL_EMPTY) continue;
+            const int own = sideIsColour ? KnownClass(centre, side) : int(PC_NONE);
+            other = KnownClass(centre, opponent);
+            const int score = scores[own][other];
             if (bestScore >= score) { // ties go to the point scanned last
                 bestScore = score;
-                best = BoardPos{x, y};
+                best = centre;
             }
         }
+    };
+    for (int i = 0; i < BOARD_SIZE; ++i) {
+        const int x = (start + i) % BOARD_SIZE;
+        scan(PaddedIndex(x, start), PaddedIndex(x, BOARD_SIZE));
+        scan(PaddedIndex(x, 0), PaddedIndex(x, start));
     }
+    if (other >= 0) m_bFive = other == PC_FIVE ? 1 : 0; // as the last classification leaves it
     if (bestScore == CRankTable::NO_MOVE) return 0;
-    *out = best;
+    *out = BoardPos{best / PADDED_SIZE - PADDING, best % PADDED_SIZE - PADDING};
     return 1;
 }

@@ -6,7 +6,7 @@ namespace {
 // The predicates of the four lines through a point.
 class LineSet {
   public:
-    explicit LineSet(const unsigned predicates[4])
+    explicit LineSet(const uint16_t predicates[4])
         : m_p{predicates[0], predicates[1], predicates[2], predicates[3]},
           m_nAny(predicates[0] | predicates[1] | predicates[2] | predicates[3]) {}
 
@@ -110,13 +110,46 @@ bool CBoard::PassesShapeTest(int centre, int side) const {
     return (guard && quadrant(1, -1)) || quadrant(1, 1) || quadrant(-1, 1) || quadrant(-1, -1);
 }
 
-int CBoard::ClassifyLines(int centre, int side) const {
-    // Horizontal, vertical, rising and falling: the steps (1, 0), (0, 1), (1, -1), (1, 1).
-    const unsigned predicates[4] = {MeasureLine(centre, PADDED_SIZE, side).Predicates(),
-                                    MeasureLine(centre, 1, side).Predicates(),
-                                    MeasureLine(centre, PADDED_SIZE - 1, side).Predicates(),
-                                    MeasureLine(centre, PADDED_SIZE + 1, side).Predicates()};
-    const LineSet lines(predicates);
+// The cell's own classes stay, as a point's class never reads its own cell.
+void CBoard::ForgetClassesNear(int centre) {
+    for (int line = 0; line < 4; ++line)
+        for (int side : {CELL_WHITE, CELL_BLACK}) {
+            ForgetClassesAlong(centre, LINE_STEPS[line], line, side);
+            ForgetClassesAlong(centre, -LINE_STEPS[line], line, side);
+        }
+}
+
+// A line walk from a point reads a cell when everything between them is the walking side's
+// stones with at most one empty cell among them; the shape test reads up to two cells away
+// whatever lies between. Seen from the changed cell, those are the same cells in reverse.
+void CBoard::ForgetClassesAlong(int centre, int step, int line, int side) {
+    KnownPoint* known = m_Known[side];
+    known[centre + 2 * step].cls = UNKNOWN_CLASS;
+    bool gap = false;
+    for (int cell = centre + step;; cell += step) {
+        known[cell].cls = UNKNOWN_CLASS;
+        known[cell].staleLines |= uint8_t(1u << line);
+        if (m_Padded[cell] == CELL_EMPTY && !gap)
+            gap = true;
+        else if (m_Padded[cell] != side)
+            return;
+    }
+}
+
+// One line per instance, so that each walk is compiled for its own step.
+template <int LINE> void CBoard::RefreshLine(KnownPoint& known, int centre, int side) const {
+    if (known.staleLines & (1u << LINE))
+        known.lines[LINE] = uint16_t(MeasureLine(centre, LINE_STEPS[LINE], side).Predicates());
+}
+
+// Measures again only the lines that a changed cell reaches, then goes down the cascade.
+int CBoard::Reclassify(KnownPoint& known, int centre, int side) const {
+    RefreshLine<0>(known, centre, side);
+    RefreshLine<1>(known, centre, side);
+    RefreshLine<2>(known, centre, side);
+    RefreshLine<3>(known, centre, side);
+    known.staleLines = 0;
+    const LineSet lines(known.lines);
     const int strong = StrongClass(lines);
     if (strong >= 0) return strong;
     return PassesShapeTest(centre, side) ? PC_TRIANGLE : WeakClass(lines);
@@ -125,7 +158,7 @@ int CBoard::ClassifyLines(int centre, int side) const {
 int CBoard::ClassifyPoint(int x, int y, int side) {
     const bool valid = x >= 0 && x < m_nWidth && y >= 0 && y < m_nHeight &&
                        (side == CELL_BLACK || side == CELL_WHITE);
-    const int cls = valid ? ClassifyLines(PaddedIndex(x, y), side) : PC_NONE;
+    const int cls = valid ? KnownClass(PaddedIndex(x, y), side) : PC_NONE;
     m_bFive = cls == PC_FIVE ? 1 : 0;
     return cls;
 }

@@ -6,8 +6,10 @@
 
 namespace {
 
+static_assert(CRankTable::CLASSES == PC_NONE + 1, "one row per point class");
+
 // Per class: own and other rank for Easy, Normal and Hard in turn.
-constexpr int8_t kRanks[PC_NONE + 1][2 * CRankTable::LEVELS] = {
+constexpr int8_t kRanks[CRankTable::CLASSES][2 * CRankTable::LEVELS] = {
     {0, 1, 0, 1, 0, 1},       //  0 five
     {2, 3, 2, 3, 2, 3},       //  1 open four
     {4, 6, 4, 6, 4, 6},       //  2 double four
@@ -31,22 +33,43 @@ constexpr int8_t kRanks[PC_NONE + 1][2 * CRankTable::LEVELS] = {
     {22, 23, 28, 29, 40, 41}, // 20 nothing
 };
 
-int Lookup(int level, int cls, int column) {
-    return kRanks[std::clamp(cls, 0, int(PC_NONE))][level * 2 + column];
+struct ScoreTable {
+    CRankTable::ScoreRows levels[CRankTable::LEVELS];
+};
+
+// The more urgent of the two ranks counts first, the other one breaks ties.
+constexpr ScoreTable MakeScores() {
+    ScoreTable table{};
+    for (int level = 0; level < CRankTable::LEVELS; ++level)
+        for (int own = 0; own < CRankTable::CLASSES; ++own)
+            for (int other = 0; other < CRankTable::CLASSES; ++other) {
+                const int a = kRanks[own][level * 2], b = kRanks[other][level * 2 + 1];
+                table.levels[level][own][other] =
+                    int16_t(std::min(a, b) * CRankTable::RANK_BASE + std::max(a, b));
+            }
+    return table;
+}
+
+constexpr ScoreTable kScores = MakeScores();
+
+int Row(int cls) {
+    return std::clamp(cls, 0, CRankTable::CLASSES - 1);
 }
 
 } // namespace
 
 int CRankTable::OwnRank(int level, int cls) {
-    return Lookup(level, cls, 0);
+    return kRanks[Row(cls)][level * 2];
 }
 
 int CRankTable::OtherRank(int level, int cls) {
-    return Lookup(level, cls, 1);
+    return kRanks[Row(cls)][level * 2 + 1];
 }
 
 int CRankTable::Score(int level, int ownClass, int otherClass) {
-    const int own = OwnRank(level, ownClass);
-    const int other = OtherRank(level, otherClass);
-    return std::min(own, other) * RANK_BASE + std::max(own, other);
+    return kScores.levels[level][Row(ownClass)][Row(otherClass)];
+}
+
+const CRankTable::ScoreRows& CRankTable::ScoresOf(int level) {
+    return kScores.levels[level];
 }

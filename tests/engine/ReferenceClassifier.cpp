@@ -1,20 +1,26 @@
 #include "ReferenceClassifier.h"
 
 #include <algorithm>
-#include <functional>
+#include <iterator>
+
+ReferenceClassifier::ReferenceClassifier(const CBoard& board) {
+    for (int x = 0; x < BOARD_SIZE; ++x)
+        for (int y = 0; y < BOARD_SIZE; ++y)
+            m_Cells[x][y] = board.GetCell(x, y);
+}
 
 ReferenceClassifier::End ReferenceClassifier::Walk(int x, int y, int dx, int dy, int side,
                                                    int& run) const {
     int k = 1;
-    while (m_Board.GetCell(x + k * dx, y + k * dy) == side)
+    while (Cell(x + k * dx, y + k * dy) == side)
         ++k;
     run = k - 1;
     const int ex = x + k * dx, ey = y + k * dy;
-    if (m_Board.GetCell(ex, ey) != CELL_EMPTY) return End{false, 0, false};
+    if (Cell(ex, ey) != CELL_EMPTY) return End{false, 0, false};
     int j = 1;
-    while (m_Board.GetCell(ex + j * dx, ey + j * dy) == side)
+    while (Cell(ex + j * dx, ey + j * dy) == side)
         ++j;
-    return End{true, j - 1, m_Board.GetCell(ex + j * dx, ey + j * dy) == CELL_EMPTY};
+    return End{true, j - 1, Cell(ex + j * dx, ey + j * dy) == CELL_EMPTY};
 }
 
 ReferenceClassifier::Line ReferenceClassifier::Measure(int x, int y, int dx, int dy,
@@ -40,11 +46,13 @@ ReferenceClassifier::Line ReferenceClassifier::Measure(int x, int y, int dx, int
     l.openTwo = l.length == 2 && bothOpen && beyond;
     l.closedTwo = l.length == 2 && beyond && !bothOpen;
     l.openOne = l.length == 1 && l.back.beyondOpen && l.front.beyondOpen;
+    l.anyFour = l.closedFour || l.extendedFour;
+    l.anyThree = l.openThree || l.extendedThree;
     return l;
 }
 
 bool ReferenceClassifier::Triangle(int x, int y, int side) const {
-    const auto cell = [&](int a, int b) { return m_Board.GetCell(x + a, y + b); };
+    const auto cell = [&](int a, int b) { return Cell(x + a, y + b); };
     const auto guardCell = [&](int a, int b) {
         return cell(a, b) == CELL_WHITE || cell(a, b) == side;
     };
@@ -61,52 +69,55 @@ bool ReferenceClassifier::Triangle(int x, int y, int side) const {
     return false;
 }
 
+bool ReferenceClassifier::Some(const Line (&lines)[4], Predicate p) {
+    return std::any_of(std::begin(lines), std::end(lines), [p](const Line& l) { return l.*p; });
+}
+
+// p on one line and q on a different one.
+bool ReferenceClassifier::Pair(const Line (&lines)[4], Predicate p, Predicate q) {
+    for (int i = 0; i < 4; ++i) {
+        if (!(lines[i].*p)) continue;
+        for (int j = 0; j < 4; ++j)
+            if (j != i && lines[j].*q) return true;
+    }
+    return false;
+}
+
 int ReferenceClassifier::Classify(int x, int y, int side) const {
     const Line lines[4] = {Measure(x, y, 1, 0, side), Measure(x, y, 0, 1, side),
                            Measure(x, y, 1, -1, side), Measure(x, y, 1, 1, side)};
-    using Test = std::function<bool(const Line&)>;
-    const auto some = [&](const Test& p) {
-        return std::any_of(std::begin(lines), std::end(lines), p);
+    // In cascade order: one predicate on some line, two on different lines, or (no predicate)
+    // the shape test.
+    static const struct {
+        int cls;
+        Predicate first, second;
+    } cascade[] = {
+        {PC_FIVE, &Line::five, nullptr},
+        {PC_OPEN_FOUR, &Line::openFour, nullptr},
+        {PC_DOUBLE_FOUR, &Line::anyFour, &Line::anyFour},
+        {PC_FOUR_THREE, &Line::anyFour, &Line::anyThree},
+        {PC_DOUBLE_THREE, &Line::anyThree, &Line::anyThree},
+        {PC_FOUR_OPEN_TWO, &Line::closedFour, &Line::openTwo},
+        {PC_FOUR_CLOSED_THREE, &Line::closedFour, &Line::closedThree},
+        {PC_FOUR_ONE, &Line::closedFour, &Line::openOne},
+        {PC_FOUR_CLOSED_TWO, &Line::closedFour, &Line::closedTwo},
+        {PC_CLOSED_FOUR, &Line::closedFour, nullptr},
+        {PC_THREE_OPEN_TWO, &Line::openThree, &Line::openTwo},
+        {PC_THREE_CLOSED_THREE, &Line::openThree, &Line::closedThree},
+        {PC_THREE_ONE, &Line::openThree, &Line::openOne},
+        {PC_THREE_CLOSED_TWO, &Line::openThree, &Line::closedTwo},
+        {PC_OPEN_THREE, &Line::openThree, nullptr},
+        {PC_TRIANGLE, nullptr, nullptr},
+        {PC_OPEN_TWO, &Line::openTwo, nullptr},
+        {PC_CLOSED_THREE, &Line::closedThree, nullptr},
+        {PC_CLOSED_TWO, &Line::closedTwo, nullptr},
+        {PC_OPEN_ONE, &Line::openOne, nullptr},
     };
-    const auto pair = [&](const Test& p, const Test& q) {
-        for (int i = 0; i < 4; ++i)
-            for (int j = 0; j < 4; ++j)
-                if (i != j && p(lines[i]) && q(lines[j])) return true;
-        return false;
-    };
-    const Test five = [](const Line& l) { return l.five; };
-    const Test openFour = [](const Line& l) { return l.openFour; };
-    const Test anyFour = [](const Line& l) { return l.closedFour || l.extendedFour; };
-    const Test anyThree = [](const Line& l) { return l.openThree || l.extendedThree; };
-    const Test closedFour = [](const Line& l) { return l.closedFour; };
-    const Test openThree = [](const Line& l) { return l.openThree; };
-    const Test closedThree = [](const Line& l) { return l.closedThree; };
-    const Test openTwo = [](const Line& l) { return l.openTwo; };
-    const Test closedTwo = [](const Line& l) { return l.closedTwo; };
-    const Test openOne = [](const Line& l) { return l.openOne; };
-    const std::function<bool()> cascade[] = {
-        [&] { return some(five); },
-        [&] { return some(openFour); },
-        [&] { return pair(anyFour, anyFour); },
-        [&] { return pair(anyFour, anyThree); },
-        [&] { return pair(anyThree, anyThree); },
-        [&] { return pair(closedFour, openTwo); },
-        [&] { return pair(closedFour, closedThree); },
-        [&] { return pair(closedFour, openOne); },
-        [&] { return pair(closedFour, closedTwo); },
-        [&] { return some(closedFour); },
-        [&] { return pair(openThree, openTwo); },
-        [&] { return pair(openThree, closedThree); },
-        [&] { return pair(openThree, openOne); },
-        [&] { return pair(openThree, closedTwo); },
-        [&] { return some(openThree); },
-        [&] { return Triangle(x, y, side); },
-        [&] { return some(openTwo); },
-        [&] { return some(closedThree); },
-        [&] { return some(closedTwo); },
-        [&] { return some(openOne); },
-    };
-    for (int cls = 0; cls < PC_NONE; ++cls)
-        if (cascade[cls]()) return cls;
+    for (const auto& row : cascade) {
+        const bool holds = !row.first   ? Triangle(x, y, side)
+                           : row.second ? Pair(lines, row.first, row.second)
+                                        : Some(lines, row.first);
+        if (holds) return row.cls;
+    }
     return PC_NONE;
 }
