@@ -7,6 +7,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace {
@@ -99,6 +100,26 @@ void StrokeBesideThenClip(QPainter* painter, const QPen& pen, const QLine& line,
     besidePainter.end();
     painter->setCompositionMode(QPainter::CompositionMode_SourceOver); // the line is opaque
     painter->drawImage(bounds.topLeft(), beside);
+}
+
+// Where text lands in its box. A repaint lays out the same few texts again, most of them
+// unchanged (and outside a clipped paint, laid out only for this), so the last few are kept.
+QRect TextBounds(const QFont& font, const QRect& box, int flags, const QString& text) {
+    struct Laid {
+        QFont font;
+        QRect box;
+        int flags = 0;
+        QString text;
+        QRect bounds;
+    };
+    // Kept past the end of main: fonts may not be released after the application.
+    static auto& laid = *new std::array<Laid, 8>;
+    static size_t next = 0;
+    for (const Laid& l : laid)
+        if (l.flags == flags && l.box == box && l.text == text && l.font == font) return l.bounds;
+    Laid& slot = laid[next++ % laid.size()];
+    slot = Laid{font, box, flags, text, QFontMetrics(font).boundingRect(box, flags, text)};
+    return slot.bounds;
 }
 
 int TextFlags(UINT format) {
@@ -321,8 +342,7 @@ int CDC::DrawText(const WCHAR* text, int count, RECT* rect, UINT format) {
     string.remove(QLatin1Char('\r'));
     const QRect box = ToQRect(*rect);
     const int flags = TextFlags(format);
-    const QFontMetrics metrics(Data(m_font)->font);
-    const QRect bounds = metrics.boundingRect(box, flags, string);
+    const QRect bounds = TextBounds(Data(m_font)->font, box, flags, string);
     if (box.isEmpty() || OutsideClip(box)) return bounds.height();
     QPainter* painter = Painter();
     if (!painter) return bounds.height();
