@@ -1,6 +1,7 @@
-// The game window: one full paint of a midgame position, without and with the hint, and one tap
-// answered by the computer (human stone, the computer's choice, its stone, the repaint). The real
-// CGameDlg runs modally offscreen; the benchmarks run from inside its modal loop.
+// The game window: one full paint of a midgame position, without and with the hint, one clock
+// tick, and one tap answered by the computer (human stone, the computer's choice, its stone, the
+// repaint). The real CGameDlg runs modally offscreen; the benchmarks run from inside its modal
+// loop.
 #include "CDC.h"
 #include "CWinApp.h"
 #include "GameDlg.h"
@@ -56,6 +57,20 @@ void BM_Paint(benchmark::State& state) {
     state.SetLabel(state.range(0) ? "with hint" : "without hint");
 }
 BENCHMARK(BM_Paint)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// One tick of the game clock: the count, and the paint of the clock's rectangle it asks for.
+void BM_ClockTick(benchmark::State& state) {
+    constexpr UINT kClockTimer = 2; // the game window's
+    CGameDlg& dlg = *g_window;
+    SetUpPosition(dlg);
+    for (auto _ : state) {
+        dlg.OnTimer(kClockTimer);
+        dlg.RunPendingPaint();
+        CDC::FinishDrawingInto(&dlg.PaintSurface());
+        benchmark::DoNotOptimize(dlg.PaintSurface().constBits());
+    }
+}
+BENCHMARK(BM_ClockTick)->Unit(benchmark::kMicrosecond);
 
 void BM_TapToReply(benchmark::State& state) {
     CGameDlg& dlg = *g_window;

@@ -59,8 +59,8 @@ TEST_F(GameWindowTest, RealTicksArriveWhileAQuestionIsOpenButNotDuringAResult) {
     });
 }
 
-// Only the clock's own rectangle reaches the screen on a tick; the rest of the picture is as it
-// was.
+// Only the clock's own rectangle is drawn and reaches the screen on a tick; the rest of the
+// picture is as it was, and all of it as a whole paint draws it.
 TEST_F(GameWindowTest, ATickRepaintsOnlyTheClock) {
     struct PaintRegions : QObject {
         bool eventFilter(QObject*, QEvent* event) override {
@@ -86,5 +86,7 @@ TEST_F(GameWindowTest, ATickRepaintsOnlyTheClock) {
         EXPECT_GE(painted.height(), int(17 * scale));
         EXPECT_LE(painted.width() * painted.height(), 2 * int(27 * scale) * int(19 * scale));
         EXPECT_EQ(1, dlg.GetElapsedSeconds());
+        const QImage ticked = dlg.PaintSurface().copy();
+        EXPECT_EQ(ticked, Repaint(dlg)) << "the tick's picture is the whole paint's";
     });
 }

@@ -2,10 +2,12 @@
 #include "CBitmap.h"
 #include "ColorConversion.h"
 #include "GdiObjectData.h"
+#include "RectConversion.h"
 #include "ResourceTable.h"
 
 #include <QPainter>
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace {
@@ -57,10 +59,6 @@ QRect InImagePixels(const QImage& image, const QRect& logical) {
     return QRect(logical.topLeft() * scale, logical.size() * scale);
 }
 
-QRect ToQRect(const RECT& r) {
-    return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
-}
-
 // The pixels of a one-pixel line along a row or a column, the end point left out. A filled
 // rectangle keeps them exact on a surface with several device pixels per pixel, where a
 // stroked line would straddle two rows.
@@ -79,6 +77,49 @@ bool StraightLineCells(const CPoint& from, const CPoint& to, QRect* cells) {
         return true;
     }
     return false;
+}
+
+void Stroke(QPainter* painter, const QPen& pen, const QLine& line) {
+    painter->setPen(pen);
+    painter->drawLine(line);
+}
+
+// A stroke under a clip is rasterised from its clipped ends, which moves pixels along its edges;
+// drawn whole into a picture of its own first, it keeps the pixels of an unclipped paint.
+void StrokeBesideThenClip(QPainter* painter, const QPen& pen, const QLine& line, qreal ratio) {
+    const int reach = pen.width() + 1;
+    const QRect bounds =
+        QRect(line.p1(), line.p2()).normalized().adjusted(-reach, -reach, reach, reach);
+    QImage beside(bounds.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    beside.setDevicePixelRatio(ratio);
+    beside.fill(Qt::transparent);
+    QPainter besidePainter(&beside);
+    besidePainter.translate(-bounds.topLeft());
+    besidePainter.setCompositionMode(QPainter::CompositionMode_Source);
+    Stroke(&besidePainter, pen, line);
+    besidePainter.end();
+    painter->setCompositionMode(QPainter::CompositionMode_SourceOver); // the line is opaque
+    painter->drawImage(bounds.topLeft(), beside);
+}
+
+// Where text lands in its box. A repaint lays out the same few texts again, most of them
+// unchanged (and outside a clipped paint, laid out only for this), so the last few are kept.
+QRect TextBounds(const QFont& font, const QRect& box, int flags, const QString& text) {
+    struct Laid {
+        QFont font;
+        QRect box;
+        int flags = 0;
+        QString text;
+        QRect bounds;
+    };
+    // Kept past the end of main: fonts may not be released after the application.
+    static auto& laid = *new std::array<Laid, 8>;
+    static size_t next = 0;
+    for (const Laid& l : laid)
+        if (l.flags == flags && l.box == box && l.text == text && l.font == font) return l.bounds;
+    Laid& slot = laid[next++ % laid.size()];
+    slot = Laid{font, box, flags, text, QFontMetrics(font).boundingRect(box, flags, text)};
+    return slot.bounds;
 }
 
 int TextFlags(UINT format) {
@@ -135,8 +176,25 @@ QPainter* CDC::Painter() {
         m_painter = std::make_unique<QPainter>(m_target);
         m_painter->setRenderHint(QPainter::Antialiasing, false);
         m_painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+        RestoreClip(m_painter.get());
     }
     return m_painter.get();
+}
+
+void CDC::SetPaintClip(const RECT& rect) {
+    EndPainting();
+    m_clip = rect;
+}
+
+bool CDC::OutsideClip(const QRect& logical) const {
+    return m_clip && !ToQRect(*m_clip).intersects(logical);
+}
+
+void CDC::RestoreClip(QPainter* painter) const {
+    if (m_clip)
+        painter->setClipRect(ToQRect(*m_clip));
+    else
+        painter->setClipping(false);
 }
 
 void CDC::EndPainting() {
@@ -162,9 +220,10 @@ void CDC::ForgetBitmapWrapper(const CBitmap* wrapper) {
         if (dc->m_selectedWrapper == wrapper) dc->m_selectedWrapper = nullptr;
 }
 
-BOOL CDC::CreateCompatibleDC(CDC*) {
+BOOL CDC::CreateCompatibleDC(CDC* other) {
     if (m_isMemoryDC || m_target) return FALSE;
     m_isMemoryDC = true;
+    if (other) m_clip = other->m_clip;
     SelectObject(StockBitmap());
     return TRUE;
 }
@@ -173,6 +232,7 @@ BOOL CDC::DeleteDC() {
     const bool had = m_isMemoryDC || m_target;
     SetTarget(nullptr);
     m_isMemoryDC = false;
+    m_clip.reset();
     ResetState();
     return had ? TRUE : FALSE;
 }
@@ -230,10 +290,16 @@ BOOL CDC::Blit(const QRect& to, CDC* src, const QRect& from, DWORD rop) {
     if (!src || !src->m_target || !CompositionFor(rop, &mode) || to.width() < 0 ||
         to.height() < 0 || from.width() < 0 || from.height() < 0)
         return FALSE;
-    if (to.isEmpty() || from.isEmpty()) return TRUE;
+    if (to.isEmpty() || from.isEmpty() || OutsideClip(to)) return TRUE;
+    QRect target = to;
+    QRect part = from;
+    if (m_clip && to.size() == from.size()) { // a plain copy: only the part inside is read
+        target = to & ToQRect(*m_clip);
+        part = QRect(from.topLeft() + (target.topLeft() - to.topLeft()), target.size());
+    }
     QImage ownCopy;
     const QImage* source = src->m_target;
-    QRect sourceRect = InImagePixels(*source, from);
+    QRect sourceRect = InImagePixels(*source, part);
     if (source == m_target) { // overlapping copy within one image: read before writing
         ownCopy = source->copy(sourceRect);
         source = &ownCopy;
@@ -244,7 +310,7 @@ BOOL CDC::Blit(const QRect& to, CDC* src, const QRect& from, DWORD rop) {
     QPainter* painter = Painter();
     if (!painter) return FALSE;
     painter->setCompositionMode(mode);
-    painter->drawImage(to, *source, sourceRect);
+    painter->drawImage(target, *source, sourceRect);
     return TRUE;
 }
 
@@ -252,6 +318,7 @@ BOOL CDC::TransparentImage(int x, int y, int width, int height, CDC* src, int sr
                            int srcWidth, int srcHeight, COLORREF transparentKey) {
     if (!src || !src->m_target || width <= 0 || height <= 0 || srcWidth <= 0 || srcHeight <= 0)
         return FALSE;
+    if (OutsideClip(QRect(x, y, width, height))) return TRUE;
     FinishDrawingInto(src->m_target);
     QImage part =
         src->m_target->copy(InImagePixels(*src->m_target, {srcX, srcY, srcWidth, srcHeight}))
@@ -275,21 +342,22 @@ int CDC::DrawText(const WCHAR* text, int count, RECT* rect, UINT format) {
     string.remove(QLatin1Char('\r'));
     const QRect box = ToQRect(*rect);
     const int flags = TextFlags(format);
-    const QFontMetrics metrics(Data(m_font)->font);
-    const QRect bounds = metrics.boundingRect(box, flags, string);
+    const QRect bounds = TextBounds(Data(m_font)->font, box, flags, string);
+    if (box.isEmpty() || OutsideClip(box)) return bounds.height();
     QPainter* painter = Painter();
-    if (!painter || box.isEmpty()) return bounds.height();
+    if (!painter) return bounds.height();
     painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter->setClipRect(box);
+    painter->setClipRect(m_clip ? box & ToQRect(*m_clip) : box);
     if (m_bkMode == OPAQUE) painter->fillRect(bounds, ToQColor(m_bkColor));
     painter->setFont(Data(m_font)->font);
     painter->setPen(ToQColor(m_textColor));
     painter->drawText(box, flags, string);
-    painter->setClipping(false);
+    RestoreClip(painter);
     return bounds.height();
 }
 
 void CDC::FillSolidRect(const RECT& rect, COLORREF color) {
+    if (OutsideClip(ToQRect(rect))) return;
     if (QPainter* painter = Painter()) {
         painter->setCompositionMode(QPainter::CompositionMode_Source);
         painter->fillRect(ToQRect(rect), ToQColor(color));
@@ -313,8 +381,11 @@ BOOL CDC::LineTo(int x, int y) {
     QPen pen(ToQColor(m_pen->color));
     pen.setWidth(m_pen->width);
     pen.setCapStyle(Qt::FlatCap); // leaves the end point out
-    painter->setPen(pen);
-    painter->drawLine(QPoint(from.x, from.y), QPoint(x, y));
+    const QLine line(QPoint(from.x, from.y), QPoint(x, y));
+    if (m_clip)
+        StrokeBesideThenClip(painter, pen, line, m_target->devicePixelRatio());
+    else
+        Stroke(painter, pen, line);
     return TRUE;
 }
 

@@ -3,9 +3,14 @@
 // A DC either draws into an image it does not own (AttachSurface, used by the paint DC) or is a
 // memory DC whose target is the bitmap selected into it. A DC without a target keeps its state
 // and draws nothing.
+// A paint DC draws only inside the window's invalid rectangle, and so does a memory DC made
+// compatible with it (or with such a memory DC): what it draws reaches the window only through
+// that paint. Drawing wholly outside is skipped before any work; a picture kept from one paint to
+// the next is drawn in a DC made compatible with the screen (nullptr).
 #include "Gdi.h"
 #include "PlatformGeometry.h"
 #include <memory>
+#include <optional>
 
 class QImage;
 class QPainter;
@@ -68,6 +73,7 @@ class CDC {
 
   protected:
     void SetHorizontalResolution(int pixels) { m_horizontalResolution = pixels; }
+    void SetPaintClip(const RECT& rect); // logical pixels of the target
 
   private:
     QPainter* Painter();
@@ -75,6 +81,8 @@ class CDC {
     void SetTarget(QImage* target);
     void ResetState();
     BOOL Blit(const QRect& to, CDC* src, const QRect& from, DWORD rop);
+    bool OutsideClip(const QRect& logical) const;
+    void RestoreClip(QPainter* painter) const;
 
     QImage* m_target = nullptr;
     std::unique_ptr<QPainter> m_painter;
@@ -86,6 +94,7 @@ class CDC {
     COLORREF m_bkColor = 0;
     int m_bkMode = 0;
     CPoint m_position;
+    std::optional<RECT> m_clip;                 // none: the whole target
     int m_horizontalResolution = 0;             // 0: the screen's
     CBitmap* m_selectedWrapper = nullptr;       // the CBitmap last selected, if still selected
     std::unique_ptr<CBitmap> m_previousWrapper; // stands in for a bitmap selected by handle

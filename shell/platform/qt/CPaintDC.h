@@ -1,7 +1,7 @@
 #pragma once
 // The paint handler's device context: draws into the window's paint surface, which the window
 // shows (scaled) once the handler has returned. Its horizontal resolution is the window's client
-// width.
+// width. It draws only inside the part of the window invalidated since the last paint.
 #include "CDC.h"
 
 class CWnd;

@@ -5,6 +5,7 @@
 #include "DialogWindow.h"
 #include "Gdi.h"
 #include "GdiObjectData.h"
+#include "RectConversion.h"
 #include "WideText.h"
 #include "WindowPlacement.h"
 
@@ -14,6 +15,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -64,16 +66,27 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void CWnd::Invalidate(BOOL) {
     m_paintPending = true;
+    GetClientRect(&m_invalid);
     if (m_qt->widget) m_qt->widget->update();
 }
 
 void CWnd::InvalidateRect(const RECT* rect, BOOL bErase) {
     if (!rect || !m_qt->widget) return Invalidate(bErase);
+    RECT client{};
+    GetClientRect(&client);
+    const QRect logical = ToQRect(*rect) & ToQRect(client);
+    if (logical.isEmpty()) return;
     m_paintPending = true;
-    const QRect logical(QPoint(rect->left, rect->top), QPoint(rect->right - 1, rect->bottom - 1));
+    m_invalid = ToRECT(logical | ToQRect(m_invalid));
     // A scaled picture may blend the rectangle's edge pixels into their neighbours.
     auto* window = dynamic_cast<DialogWindow*>(m_qt->widget.data());
     m_qt->widget->update(window ? window->ToWidget(logical).adjusted(-1, -1, 1, 1) : logical);
+}
+
+RECT CWnd::TakeInvalidRect() {
+    RECT invalid = std::exchange(m_invalid, RECT{});
+    if (invalid.right <= invalid.left || invalid.bottom <= invalid.top) GetClientRect(&invalid);
+    return invalid;
 }
 
 bool CWnd::TakePaintRequest() {
@@ -222,6 +235,7 @@ void CWnd::AttachWindow(QWidget* widget, const QSize& surfaceSize, const QColor&
         m_qt->timers.clear();
         m_qt->surface = QImage();
         m_paintPending = false;
+        m_invalid = RECT{};
         return;
     }
     const int scale = std::max(1, surfaceScale);
@@ -229,5 +243,6 @@ void CWnd::AttachWindow(QWidget* widget, const QSize& surfaceSize, const QColor&
     m_qt->surface.setDevicePixelRatio(scale);
     m_qt->surface.fill(background);
     m_paintPending = true; // the first showing paints
+    GetClientRect(&m_invalid);
     ApplyIcons();
 }

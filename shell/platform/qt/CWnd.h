@@ -65,7 +65,10 @@ class CWnd : public CCmdTarget {
     void OnTimer(UINT nIDEvent);
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags); // marks the key as not handled
 
-    // Layer internals: events from the Qt side, routed through the message map.
+    // Layer internals: the part of the client (logical pixels) invalidated since the last paint
+    // began, now forgotten; the whole client when none was (a paint handler called directly).
+    RECT TakeInvalidRect();
+    // Events from the Qt side, routed through the message map.
     void DispatchPaint();
     HBRUSH DispatchCtlColor(CDC* dc, CWnd* control, UINT ctlColor);
     void DispatchLButtonDown(UINT flags, CPoint point);
@@ -93,6 +96,7 @@ class CWnd : public CCmdTarget {
     UINT m_id = 0;
     CWnd* m_parent = nullptr;
     bool m_paintPending = false;
+    RECT m_invalid{}; // empty: nothing
     bool m_keyPassedOn = false;
     HICON m_icons[2] = {nullptr, nullptr}; // small, big
 };

@@ -47,12 +47,19 @@ bool WriteAll(int fd, const QByteArray& bytes) {
     return true;
 }
 
-// Up to limit bytes, or nothing (false) when the read fails.
-bool ReadUpTo(int fd, qint64 limit, QByteArray& bytes) {
-    bytes.resize(limit);
+// Up to limit bytes, or nothing (false) when the read fails. The buffer starts at the size the
+// file had (and a byte more, to see it grown) and grows only if it did: a buffer of the limit's
+// size, large enough for the allocator to map it, would leave its threshold for handing freed
+// memory back that high for the rest of the run.
+bool ReadUpTo(int fd, qint64 expected, qint64 limit, QByteArray& bytes) {
+    bytes.resize(std::clamp<qint64>(expected + 1, 1, limit));
     qint64 done = 0;
-    while (done < limit) {
-        const ssize_t n = ::read(fd, bytes.data() + done, size_t(limit - done));
+    for (;;) {
+        if (done == bytes.size()) {
+            if (done == limit) break;
+            bytes.resize(std::min(2 * done, limit));
+        }
+        const ssize_t n = ::read(fd, bytes.data() + done, size_t(bytes.size() - done));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return false;
         if (n == 0) break;
@@ -156,7 +163,8 @@ void CRegistryStore::ReadFile() {
     struct stat st {};
     QByteArray bytes;
     const bool read = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
-                      ReadUpTo(fd, kMaxFileBytes + 1, bytes) && bytes.size() <= kMaxFileBytes;
+                      ReadUpTo(fd, st.st_size, kMaxFileBytes + 1, bytes) &&
+                      bytes.size() <= kMaxFileBytes;
     ::close(fd);
     if (!read) {
         m_fileNeedsSettingAside = true;
