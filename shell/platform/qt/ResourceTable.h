@@ -92,7 +92,7 @@ enum class BinaryKind { Bitmap, Wave, Icon };
 struct BinaryResource {
     BinaryKind kind;
     UINT id;
-    const char* path; // Qt resource path of the embedded file, e.g. ":/res/bitmaps/131.bmp"
+    const char* path; // Qt resource path of the embedded file, e.g. ":/res/bitmaps/board.bmp"
 };
 
 struct StringResource {
