@@ -37,8 +37,8 @@ helper_line() {
 # when asked, its idle figures in $work/idle.
 one_run() {
     local program=$1 out=$work/line tap=()
-    # Fivora's first tap starts a game; the helper times it. The baseline is tapped the same way
-    # but draws nothing for it.
+    # Fivora's first tap starts a game; the helper sends and times it. The baseline draws nothing
+    # for a tap, so xdotool taps it below, untimed.
     [ "$program" != "$dir/fivora" ] || tap=(-t 200,200)
     : >"$out"
     "$dir/first-frame" "${tap[@]}" "$program" >"$out" &
