@@ -7,7 +7,7 @@ need=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev libgte
       fonts-dejavu-core fonts-dejavu-extra)
 case "${1:-game}" in
     test) need+=(xvfb xauth clang-format desktop-file-utils appstream dpkg-dev file) ;;
-    measure) need+=(xvfb xauth xdotool time procps gcc libx11-dev libxdamage-dev) ;;
+    measure) need+=(xvfb xauth xdotool time procps gcc libx11-dev libxdamage-dev libxtst-dev) ;;
     fuzz) need+=(clang libclang-rt-14-dev) ;; # libFuzzer and the sanitizer runtimes
 esac
 missing=()

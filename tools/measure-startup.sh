@@ -3,8 +3,10 @@
 # both built here in Release with the same compiler and Qt, started alternately under one Xvfb.
 # For each run: the time from process start to the first painted frame, taken from the X server's
 # damage notifications by tools/measure/first-frame.c (no screenshots, no busy loop); the shared
-# libraries loaded at that frame; the peak resident memory after a tap that starts a game and a
-# tap on the board. Then Fivora's CPU and wakeups while it waits in a game with the clock running.
+# libraries loaded at that frame; for Fivora, the time from the first tap (which starts a game) to
+# the board drawn, again from damage notifications, the tap sent through XTEST by the same helper;
+# the peak resident memory after that tap and a tap on the board. Then Fivora's CPU and wakeups
+# while it waits in a game with the clock running.
 # Usage: tools/measure-startup.sh [runs]
 #   FIVORA_BUILD_DIR chooses the build (default build-release); FIVORA_IDLE_SECONDS the idle span
 #   (default 20, 0 skips it).
@@ -31,20 +33,23 @@ helper_line() {
     cat "$file"
 }
 
-# One start of a program under the helper: prints "frame_ms libs rss_kib", and for Fivora,
+# One start of a program under the helper: prints "frame_ms libs rss_kib tap_ms", and for Fivora,
 # when asked, its idle figures in $work/idle.
 one_run() {
-    local program=$1 out=$work/line
+    local program=$1 out=$work/line tap=()
+    # Fivora's first tap starts a game; the helper sends and times it. The baseline draws nothing
+    # for a tap, so xdotool taps it below, untimed.
+    [ "$program" != "$dir/fivora" ] || tap=(-t 200,200)
     : >"$out"
-    "$dir/first-frame" "$program" >"$out" &
+    "$dir/first-frame" "${tap[@]}" "$program" >"$out" &
     local helper=$!
     local line
     line=$(helper_line "$out" "$helper") || { echo "measure-startup: $program showed nothing" >&2; exit 1; }
-    local frame libs pid wid
-    read -r frame libs pid wid <<<"$(sed 's/[a-z_]*=//g' <<<"$line")"
-    # Start a game, then tap a board point, as a player would.
-    xdotool mousemove --window "$wid" 200 200 click 1 >/dev/null
+    local frame libs tapped pid wid
+    read -r frame libs tapped pid wid <<<"$(sed 's/[a-z_]*=//g' <<<"$line")"
+    [ ${#tap[@]} -gt 0 ] || xdotool mousemove --window "$wid" 200 200 click 1 >/dev/null
     sleep 0.3
+    # Then a board point, as a player would.
     xdotool mousemove --window "$wid" 100 100 click 1 >/dev/null
     sleep 0.5
     [ "$program" != "$dir/fivora" ] || [ "$measure_idle" = 0 ] || idle "$pid"
@@ -52,7 +57,7 @@ one_run() {
     rss=$(awk '/^VmHWM/ {print $2}' "/proc/$pid/status")
     kill "$pid"
     wait "$helper" 2>/dev/null || true
-    echo "$frame $libs $rss"
+    echo "$frame $libs $rss $tapped"
 }
 
 # CPU share and wakeups per second of a program left alone for $idle_seconds.
@@ -77,10 +82,10 @@ if [ "${1:-}" = --inside ]; then
     for i in $(seq 1 "$runs"); do
         measure_idle=0
         [ "$i" -lt "$runs" ] || measure_idle=$idle_seconds
-        read -r bf bl br <<<"$(one_run "$dir/qt-baseline/qt-baseline")"
-        read -r ff fl fr <<<"$(one_run "$dir/fivora")"
-        printf 'run %d: first frame %6.1f ms (baseline %6.1f), libraries %3d (%3d), peak RSS %5.1f MiB (%5.1f)\n' \
-            "$i" "$ff" "$bf" "$fl" "$bl" "$(bc -l <<<"$fr / 1024")" "$(bc -l <<<"$br / 1024")"
+        read -r bf bl br _ <<<"$(one_run "$dir/qt-baseline/qt-baseline")"
+        read -r ff fl fr ft <<<"$(one_run "$dir/fivora")"
+        printf 'run %d: first frame %6.1f ms (baseline %6.1f), libraries %3d (%3d), peak RSS %5.1f MiB (%5.1f), first tap to board %5.1f ms\n' \
+            "$i" "$ff" "$bf" "$fl" "$bl" "$(bc -l <<<"$fr / 1024")" "$(bc -l <<<"$br / 1024")" "$ft"
     done
     [ ! -s "$work/idle" ] || cat "$work/idle"
     exit 0
@@ -96,7 +101,7 @@ cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release -DFIVORA_BENCH=OFF >/dev/null
 cmake --build "$dir" -j4 --target fivora >/dev/null
 cmake -S tools/measure/baseline -B "$dir/qt-baseline" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$dir/qt-baseline" >/dev/null
-cc -O2 -Wall -Wextra -o "$dir/first-frame" tools/measure/first-frame.c -lXdamage -lX11
+cc -O2 -Wall -Wextra -o "$dir/first-frame" tools/measure/first-frame.c -lXtst -lXdamage -lX11
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # A settings folder of our own: the first run creates the settings, the later runs read them.
@@ -112,12 +117,12 @@ awk '
     }
     /^run/ {
         gsub(/[(),]/, " ")
-        ++n; ff[n] = $5; bf[n] = $8; fl[n] = $10; bl[n] = $11; fr[n] = $14; br[n] = $16
+        ++n; ff[n] = $5; bf[n] = $8; fl[n] = $10; bl[n] = $11; fr[n] = $14; br[n] = $16; ft[n] = $21
         rf[n] = ff[n] / bf[n]; rl[n] = fl[n] / bl[n]; rr[n] = fr[n] / br[n]
     }
     END {
         if (!n) exit 1
-        printf "median of %d: first frame %.1f ms (baseline %.1f, ratio %.2f), libraries %d (%d, %.2f), peak RSS %.1f MiB (%.1f, %.2f)\n",
+        printf "median of %d: first frame %.1f ms (baseline %.1f, ratio %.2f), libraries %d (%d, %.2f), peak RSS %.1f MiB (%.1f, %.2f), first tap to board %.1f ms\n",
             n, median(ff, n), median(bf, n), median(rf, n), median(fl, n), median(bl, n), median(rl, n),
-            median(fr, n), median(br, n), median(rr, n)
+            median(fr, n), median(br, n), median(rr, n), median(ft, n)
     }' "$work/report"

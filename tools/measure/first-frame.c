@@ -1,10 +1,15 @@
 /* Starts a program and reports when the X server first sees its top-level window painted, from
  * the server's own damage notifications (no screenshots, no polling). At that moment the program
  * is stopped for a moment to count the shared libraries it has loaded.
- * Prints one line "frame_ms=N libs=N pid=N window=0xN", then waits for the program to end.
- * Usage: first-frame PROGRAM [ARGS...]   (DISPLAY must name a server with the DAMAGE extension) */
+ * With -t X,Y it then waits as long as a player would before a first tap, taps the window at X,Y
+ * through the XTEST extension and times from the button press to the end of the burst of damage
+ * that follows it (tap_ms=-1 when nothing is drawn).
+ * Prints one line "frame_ms=N libs=N tap_ms=N pid=N window=0xN", then waits for the program to end.
+ * Usage: first-frame [-t X,Y] PROGRAM [ARGS...]
+ *   (DISPLAY must name a server with the DAMAGE and XTEST extensions) */
 #define _GNU_SOURCE
 #include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
 #include <errno.h>
 #include <signal.h>
@@ -17,6 +22,8 @@
 #include <unistd.h>
 
 enum { kMaxWindows = 64, kMaxLibraries = 1024, kTimeoutSeconds = 20, kMinSide = 64 };
+/* A player's first tap comes well after this; the program's idle-time work is done by then. */
+enum { kTapDelayMs = 500, kTapTimeoutMs = 2000, kQuietMs = 50 };
 
 struct Watched {
     Window window;
@@ -114,15 +121,53 @@ static pid_t Start(char** argv) {
     return pid;
 }
 
+/* Milliseconds from a tap at (x, y) of the window to the last damage of the burst it causes: the
+ * burst ends when the window has had no damage for kQuietMs. -1 when nothing is drawn. */
+static double TimeTap(Display* display, int damageEvent, Window window, int x, int y) {
+    int rootX = 0, rootY = 0;
+    Window child;
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), x, y, &rootX, &rootY,
+                          &child);
+    XTestFakeMotionEvent(display, -1, rootX, rootY, CurrentTime);
+    XSync(display, False);
+    usleep(kQuietMs * 1000);
+    XEvent event;
+    while (XPending(display))
+        XNextEvent(display, &event); /* anything drawn before the tap */
+    XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    XFlush(display);
+    const double tap = Milliseconds();
+    double drawn = -1;
+    double deadline = tap + kTapTimeoutMs;
+    while (NextEvent(display, &event, deadline)) {
+        if (event.type != damageEvent + XDamageNotify ||
+            ((const XDamageNotifyEvent*)&event)->drawable != window)
+            continue;
+        drawn = Milliseconds() - tap;
+        deadline = Milliseconds() + kQuietMs;
+    }
+    return drawn;
+}
+
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        fprintf(stderr, "usage: first-frame PROGRAM [ARGS...]\n");
+    int tapX = -1, tapY = -1, first = 1;
+    if (argc > 2 && strcmp(argv[1], "-t") == 0) {
+        if (sscanf(argv[2], "%d,%d", &tapX, &tapY) != 2 || tapX < 0 || tapY < 0) argc = 0;
+        first = 3;
+    }
+    if (argc < first + 1) {
+        fprintf(stderr, "usage: first-frame [-t X,Y] PROGRAM [ARGS...]\n");
         return 2;
     }
     Display* display = XOpenDisplay(NULL);
-    int damageEvent = 0, damageError = 0;
-    if (!display || !XDamageQueryExtension(display, &damageEvent, &damageError)) {
-        fprintf(stderr, "first-frame: no X display with the DAMAGE extension\n");
+    int damageEvent = 0, damageError = 0, xtest = 0;
+    if (display) {
+        int unused = 0;
+        xtest = XTestQueryExtension(display, &unused, &unused, &unused, &unused);
+    }
+    if (!display || !XDamageQueryExtension(display, &damageEvent, &damageError) || !xtest) {
+        fprintf(stderr, "first-frame: no X display with the DAMAGE and XTEST extensions\n");
         return 2;
     }
     XSetErrorHandler(IgnoreErrors);
@@ -130,7 +175,7 @@ int main(int argc, char** argv) {
     XSync(display, False);
 
     const double start = Milliseconds();
-    const pid_t pid = Start(argv + 1);
+    const pid_t pid = Start(argv + first);
     if (pid < 0) return 2;
     XEvent event;
     int painted = 0;
@@ -145,7 +190,6 @@ int main(int argc, char** argv) {
         }
     }
     const double frame = Milliseconds() - start;
-    XCloseDisplay(display);
     if (!painted) {
         fprintf(stderr, "first-frame: no painted window within %d s\n", kTimeoutSeconds);
         kill(pid, SIGKILL);
@@ -157,7 +201,14 @@ int main(int argc, char** argv) {
     waitpid(pid, &status, WUNTRACED); /* stopped for sure: the count is of this moment */
     const int libraries = CountLibraries(pid);
     kill(pid, SIGCONT);
-    printf("frame_ms=%.1f libs=%d pid=%d window=0x%lx\n", frame, libraries, (int)pid, window);
+    double tapMs = -1;
+    if (tapX >= 0) {
+        usleep(kTapDelayMs * 1000);
+        tapMs = TimeTap(display, damageEvent, window, tapX, tapY);
+    }
+    XCloseDisplay(display);
+    printf("frame_ms=%.1f libs=%d tap_ms=%.1f pid=%d window=0x%lx\n", frame, libraries, tapMs,
+           (int)pid, window);
     fflush(stdout);
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }

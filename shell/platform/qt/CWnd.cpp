@@ -67,7 +67,14 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 void CWnd::Invalidate(BOOL) {
     m_paintPending = true;
     GetClientRect(&m_invalid);
-    if (m_qt->widget) m_qt->widget->update();
+    if (!m_qt->widget) return;
+    m_qt->widget->update();
+    // Without X shared memory, Qt sends any flushed rectangle short of the whole window through a
+    // copy in a buffer it keeps at its largest: the picture without the command bar would leave a
+    // megabyte there for good. A window redrawn whole is sent whole, straight from its image.
+    if (m_qt->widget->isWindow())
+        for (QWidget* child : m_qt->widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            child->update();
 }
 
 void CWnd::InvalidateRect(const RECT* rect, BOOL bErase) {

@@ -6,6 +6,8 @@
 #include "ResourceTable.h"
 
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <algorithm>
 #include <cstring>
@@ -194,4 +196,15 @@ HBITMAP CreateBitmapOfSize(int width, int height) {
     auto* bitmap = new BitmapData;
     bitmap->image = std::move(image);
     return Register(bitmap);
+}
+
+void WarmLiveFonts() {
+    QImage scratch(64, 16, QImage::Format_RGB32);
+    QPainter painter(&scratch);
+    for (GdiObject* object : LiveObjects()) {
+        if (auto* font = dynamic_cast<FontData*>(object)) {
+            painter.setFont(font->font);
+            painter.drawText(scratch.rect(), 0, QStringLiteral("0123456789:"));
+        }
+    }
 }

@@ -3,6 +3,7 @@
 #include "AfterFirstFrame.h"
 #include "CWinApp.h"
 #include "CommandLineReader.h"
+#include "Gdi.h"
 #include "Sound.h"
 
 #include <QApplication>
@@ -10,9 +11,11 @@
 
 namespace {
 
-// The first frame draws no text; the first tap does, so the font machinery starts before it.
+// The first frame draws no text; the first tap does, so the font machinery and the fonts the
+// program has made start before it.
 void WarmFonts() {
     QFontMetrics(QApplication::font()).height();
+    WarmLiveFonts();
 }
 
 const CommandLineOptions kNoOptions = {"", "", nullptr, 0};
