@@ -60,10 +60,13 @@ void CLoadGameDlg::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
 // could not be rebuilt (too long, or a name with a separator that would
 // lead elsewhere) is left out, so every listed item can be loaded and deleted safely.
 void CLoadGameDlg::FillList() {
-    WCHAR pattern[kSavedGamePathCapacity];
-    GetSavedGamesFolder(pattern, kSavedGamePathCapacity);
-    const int folderLength = int(std::char_traits<WCHAR>::length(pattern));
+    // The folder is found once: finding it looks at the disk.
+    WCHAR folder[kSavedGamePathCapacity];
+    GetSavedGamesFolder(folder, kSavedGamePathCapacity);
+    const int folderLength = int(std::char_traits<WCHAR>::length(folder));
     if (folderLength == 0 || folderLength + 4 >= kSavedGamePathCapacity) return;
+    WCHAR pattern[kSavedGamePathCapacity];
+    std::copy_n(folder, folderLength, pattern);
     std::copy_n(u"\\*.*", 5, pattern + folderLength);
     WIN32_FIND_DATA entry;
     const HANDLE find = FindFirstFile(pattern, &entry);
@@ -72,7 +75,7 @@ void CLoadGameDlg::FillList() {
         if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
         WCHAR* name = entry.cFileName;
         WCHAR path[kSavedGamePathCapacity];
-        if (CutExtension(name) && BuildSavedGamePath(name, path, kSavedGamePathCapacity))
+        if (CutExtension(name) && BuildSavedGamePathIn(folder, name, path, kSavedGamePathCapacity))
             SendDlgItemMessage(IDC_LIST, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));
     } while (FindNextFile(find, &entry));
     FindClose(find);

@@ -80,7 +80,17 @@ bool HasPathSeparator(const WCHAR* name) {
 BOOL BuildSavedGamePath(const WCHAR* name, WCHAR* path, int capacity) {
     if (capacity <= 0) return FALSE;
     GetSavedGamesFolder(path, capacity);
-    const int at = Length(path);
+    return BuildSavedGamePathIn(path, name, path, capacity);
+}
+
+BOOL BuildSavedGamePathIn(const WCHAR* folder, const WCHAR* name, WCHAR* path, int capacity) {
+    if (capacity <= 0) return FALSE;
+    const int at = Length(folder);
+    if (at >= capacity) {
+        path[0] = 0;
+        return FALSE;
+    }
+    if (path != folder) std::copy(folder, folder + at + 1, path);
     const bool built = at > 0 && !HasPathSeparator(name) && AppendAt(path, capacity, at, u"\\") &&
                        AppendAt(path, capacity, at + 1, name) &&
                        AppendAt(path, capacity, at + 1 + Length(name), kExtension);

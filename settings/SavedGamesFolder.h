@@ -20,3 +20,5 @@ bool HasPathSeparator(const WCHAR* name);
 // The saved game's full path: folder, '\', name, ".dat". FALSE, with path emptied, when the
 // folder is unknown, the name holds a separator, or the whole would not fit in capacity.
 BOOL BuildSavedGamePath(const WCHAR* name, WCHAR* path, int capacity);
+// The same in a folder already found with GetSavedGamesFolder (path may be that folder's buffer).
+BOOL BuildSavedGamePathIn(const WCHAR* folder, const WCHAR* name, WCHAR* path, int capacity);
