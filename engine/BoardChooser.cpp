@@ -14,13 +14,12 @@ int CBoard::ChooseMove(BoardPos* out, int side) {
         CRankTable::ScoresOf(m_nLevel >= 0 && m_nLevel < CRankTable::LEVELS ? m_nLevel : 0);
     int bestScore = CRankTable::NO_MOVE;
     int best = 0;
-    int other = -1;
     // Columns from start rightwards, each from row start downwards, both wrapping round.
     const auto scan = [&](int from, int to) {
         for (int centre = from; centre < to; ++centre) {
             if (m_Padded[centre] != CELL_EMPTY) continue;
             const int own = sideIsColour ? KnownClass(centre, side) : int(PC_NONE);
-            other = KnownClass(centre, opponent);
+            const int other = KnownClass(centre, opponent);
             const int score = scores[own][other];
             if (bestScore >= score) { // ties go to the point scanned last
                 bestScore = score;
@@ -33,7 +32,6 @@ int CBoard::ChooseMove(BoardPos* out, int side) {
         scan(PaddedIndex(x, start), PaddedIndex(x, BOARD_SIZE));
         scan(PaddedIndex(x, 0), PaddedIndex(x, start));
     }
-    if (other >= 0) m_bFive = other == PC_FIVE ? 1 : 0; // as the last classification leaves it
     if (bestScore == CRankTable::NO_MOVE) return 0;
     *out = BoardPos{best / PADDED_SIZE - PADDING, best % PADDED_SIZE - PADDING};
     return 1;
