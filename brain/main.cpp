@@ -2,9 +2,9 @@
 #include "BrainOptions.h"
 #include "BrainSession.h"
 #include "LineReader.h"
+#include "PlatformFile.h"
 #include "SeededClock.h"
 
-#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <string>
@@ -14,14 +14,9 @@ namespace {
 
 // The whole text or nothing: false when the manager has gone.
 bool WriteAll(const std::string& text) {
-    size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t wrote = write(STDOUT_FILENO, text.data() + done, text.size() - done);
-        if (wrote < 0 && errno == EINTR) continue;
-        if (wrote <= 0) return false;
-        done += size_t(wrote);
-    }
-    return true;
+    DWORD written = 0;
+    return WriteFile(STDOUT_FILENO, text.data(), DWORD(text.size()), &written) &&
+           written == text.size();
 }
 
 int Play(const CBrainOptions& options) {
