@@ -1,5 +1,6 @@
 // Any text as the settings file: reading it must end, bounded, and what was read must come back
 // unchanged through a write and a second read.
+#include "FuzzTarget.h"
 #include "RegistryText.h"
 
 #include <cstddef>
@@ -35,8 +36,6 @@ bool SameTrees(const RegistryTree& a, const RegistryTree& b) {
 }
 
 } // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray text(reinterpret_cast<const char*>(data), qsizetype(size));
