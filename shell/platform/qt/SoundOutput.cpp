@@ -18,13 +18,17 @@ std::string ProgramFolder() {
     return path.substr(0, path.rfind('/'));
 }
 
+// Beside the program, then where it is installed.
+std::vector<std::string> PluginFolders() {
+    const std::string program = ProgramFolder();
+    const std::string installed = FIVORA_PLUGIN_DIR;
+    return {program, installed.front() == '/' ? installed : program + "/../" + installed};
+}
+
 } // namespace
 
 CSoundOutput& CSoundOutput::Instance() {
-    const std::string program = ProgramFolder();
-    const std::string installed = FIVORA_PLUGIN_DIR;
-    static CSoundOutput output(
-        {program, installed.front() == '/' ? installed : program + "/../" + installed});
+    static CSoundOutput output(PluginFolders()); // every sound asks: look for the plugin once
     return output;
 }
 
