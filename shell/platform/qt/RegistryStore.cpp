@@ -279,8 +279,9 @@ bool CRegistryStore::SetAsideDamagedFile() const {
 }
 
 LONG CRegistryStore::Save() {
+    if (m_path.isEmpty()) return ERROR_WRITE_FAULT; // no usable home: nothing to format for
     const QByteArray text = CRegistryText::Format(m_tree);
-    if (m_path.isEmpty() || text.size() > kMaxFileBytes) return ERROR_WRITE_FAULT;
+    if (text.size() > kMaxFileBytes) return ERROR_WRITE_FAULT;
     if (m_fileNeedsSettingAside) {
         if (!SetAsideDamagedFile()) return ERROR_WRITE_FAULT;
         m_fileNeedsSettingAside = false;
