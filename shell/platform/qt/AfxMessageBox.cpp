@@ -1,9 +1,8 @@
 #include "AfxMessageBox.h"
 
+#include "AfterModal.h"
 #include "CWinApp.h"
 #include "CWnd.h"
-#include "DialogWindow.h"
-#include "FocusReturn.h"
 #include "WideText.h"
 #include "WindowPlacement.h"
 #include "WindowStyles.h"
@@ -14,11 +13,6 @@
 #include "ResourceTable.h"
 
 namespace {
-
-// Once the box is gone, the windows it covered paint again.
-struct RepaintWhenClosed {
-    ~RepaintWhenClosed() { DialogWindow::RepaintOpenWindows(); }
-};
 
 // The box is laid out only once shown, so it is placed then, before its loop runs.
 void RunCentred(QMessageBox& box, QWidget* owner) {
@@ -31,8 +25,7 @@ void RunCentred(QMessageBox& box, QWidget* owner) {
 } // namespace
 
 int MessageBoxRunner::Run(QWidget* owner, const WCHAR* text, const WCHAR* caption, UINT type) {
-    const FocusReturn focusReturn; // declared first: runs after the box is gone
-    const RepaintWhenClosed repaint;
+    const AfterModal afterModal; // declared first: runs once the box is gone
     QMessageBox box(owner);
     // The owner's text size; its scale reaches the box's style through the parent.
     if (owner) box.setFont(owner->font());

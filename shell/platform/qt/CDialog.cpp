@@ -1,12 +1,12 @@
 #include "CDialog.h"
 
+#include "AfterModal.h"
 #include "CDC.h"
 #include "CWinApp.h"
 #include "ColorConversion.h"
 #include "DialogControls.h"
 #include "DialogUnits.h"
 #include "DialogWindow.h"
-#include "FocusReturn.h"
 #include "Gdi.h"
 #include "GdiObjectData.h"
 #include "ScaledStyle.h"
@@ -93,7 +93,7 @@ int CDialog::DoModal() {
     if (m_window) return -1;
     m_template = FindDialogTemplate(m_templateId);
     if (!m_template) return -1;
-    const FocusReturn focusReturn;
+    const AfterModal afterModal;
     m_ended = false;
     m_result = IDCANCEL;
     CreateWindow(*m_template);
@@ -108,7 +108,6 @@ int CDialog::DoModal() {
     }
     const int result = m_ended ? m_result : int(IDCANCEL);
     DestroyWindow();
-    DialogWindow::RepaintOpenWindows();
     return result;
 }
 

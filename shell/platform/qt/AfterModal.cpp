@@ -1,11 +1,14 @@
-#include "FocusReturn.h"
+#include "AfterModal.h"
+
+#include "DialogWindow.h"
 
 #include <QApplication>
 
-FocusReturn::FocusReturn()
+AfterModal::AfterModal()
     : m_window(QApplication::activeWindow()), m_focus(QApplication::focusWidget()) {}
 
-FocusReturn::~FocusReturn() {
+AfterModal::~AfterModal() {
+    DialogWindow::RepaintOpenWindows();
     if (!m_window || !m_window->isVisible()) return;
     m_window->activateWindow();
     if (m_focus && m_focus->window() == m_window)
