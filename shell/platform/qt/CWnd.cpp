@@ -124,6 +124,8 @@ void CWnd::CenterWindow(CWnd* alternateOwner) {
         owner = alternateOwner->GetWidget();
     else if (m_parent)
         owner = m_parent->GetWidget();
+    else if (const QWidget* parent = m_qt->widget->parentWidget())
+        owner = parent; // a dialog's owner, as its window was made with it
     else if (const CWinApp* app = AfxGetApp(); app && app->m_pMainWnd && app->m_pMainWnd != this)
         owner = app->m_pMainWnd->GetWidget();
     CentreWindowOn(m_qt->widget, owner);
