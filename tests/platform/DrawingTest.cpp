@@ -1,7 +1,10 @@
 // Pixels drawn by the device context: raster-op blits, colour-key blits, lines and text.
 #include "DrawingTestSupport.h"
 
+#include <QPainter>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace {
 
@@ -163,6 +166,58 @@ TEST(DrawingTest, TextIsClippedAndOpaqueModeFillsItsBackground) {
     EXPECT_EQ(QRect(10, 10, 20, 20).united(s.inkBounds(RGB(255, 255, 255))), QRect(10, 10, 20, 20));
     EXPECT_EQ(RGB(0, 255, 0), s.at(29, 11));
     EXPECT_EQ(RGB(255, 255, 255), s.at(29, 29)); // below the line of text: not filled
+}
+
+// Lines the layer places glyph by glyph come out exactly as Qt's own unshaped text of the same
+// font and alignment; text that needs a layout (two lines, a script past Latin-1) still gets one.
+TEST(DrawingTest, PlainLinesMatchQtText) {
+    struct Case {
+        const char16_t* text;
+        UINT format;
+        int qtFlags;
+    };
+    const int single = Qt::TextSingleLine;
+    const Case cases[] = {
+        {u" 0:07", DT_RIGHT | DT_VCENTER, Qt::AlignRight | Qt::AlignTop},
+        {u"12:34", DT_RIGHT | DT_SINGLELINE | DT_VCENTER,
+         Qt::AlignRight | Qt::AlignVCenter | single},
+        {u"Normal", DT_CENTER | DT_SINGLELINE | DT_VCENTER,
+         Qt::AlignHCenter | Qt::AlignVCenter | single},
+        {u"Wave AVAST", DT_LEFT, Qt::AlignLeft | Qt::AlignTop},
+        {u"Zo\u00EB \u00BD", DT_LEFT | DT_SINGLELINE, Qt::AlignLeft | Qt::AlignTop | single},
+        {u"two\nlines", DT_CENTER, Qt::AlignHCenter | Qt::AlignTop},
+        {u"\u03A9mega", DT_RIGHT, Qt::AlignRight | Qt::AlignTop},
+    };
+    LOGFONT bold{};
+    bold.lfHeight = -13;
+    bold.lfWeight = FW_BOLD;
+    const char16_t face[] = u"Tahoma";
+    std::copy(std::begin(face), std::end(face), bold.lfFaceName);
+    const HFONT fonts[] = {static_cast<HFONT>(GetStockObject(SYSTEM_FONT)),
+                           CreateFontIndirect(&bold)};
+    const RECT box{7, 5, 93, 35};
+    for (HFONT font : fonts) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(QString::fromUtf16(c.text).toStdString());
+            MemorySurface s(100, 40);
+            s.dc()->SetBkMode(TRANSPARENT);
+            s.dc()->SetTextColor(RGB(0, 0, 128));
+            s.dc()->SelectObject(font);
+            RECT r = box;
+            s.dc()->DrawText(c.text, -1, &r, c.format);
+
+            QImage expected(100, 40, QImage::Format_RGB32);
+            expected.fill(Qt::white);
+            QPainter painter(&expected);
+            painter.setFont(Data(font)->font);
+            painter.setPen(QColor(0, 0, 128));
+            painter.setClipRect(QRect(7, 5, 86, 30));
+            painter.drawText(QRect(7, 5, 86, 30), c.qtFlags, QString::fromUtf16(c.text));
+            painter.end();
+            EXPECT_TRUE(expected == s.image()) << "pixels differ";
+        }
+    }
+    DeleteObject(fonts[1]);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "CBitmap.h"
 #include "ColorConversion.h"
 #include "GdiObjectData.h"
+#include "PlainTextLine.h"
 #include "RectConversion.h"
 #include "ResourceTable.h"
 
@@ -120,6 +121,18 @@ QRect TextBounds(const QFont& font, const QRect& box, int flags, const QString& 
     Laid& slot = laid[next++ % laid.size()];
     slot = Laid{font, box, flags, text, QFontMetrics(font).boundingRect(box, flags, text)};
     return slot.bounds;
+}
+
+// Where one plain line lands in its box, placed as Qt places a single laid-out line.
+QRectF PlacedLine(const PlainTextLine& line, const QRect& box, int flags) {
+    const QSizeF size(line.Width(), line.Height());
+    QPointF topLeft(box.topLeft());
+    if (flags & Qt::AlignRight)
+        topLeft.rx() += box.width() - size.width();
+    else if (flags & Qt::AlignHCenter)
+        topLeft.rx() += (box.width() - size.width()) / 2;
+    if (flags & Qt::AlignVCenter) topLeft.ry() += (box.height() - size.height()) / 2;
+    return QRectF(topLeft, size);
 }
 
 int TextFlags(UINT format) {
@@ -342,16 +355,22 @@ int CDC::DrawText(const WCHAR* text, int count, RECT* rect, UINT format) {
     string.remove(QLatin1Char('\r'));
     const QRect box = ToQRect(*rect);
     const int flags = TextFlags(format);
-    const QRect bounds = TextBounds(Data(m_font)->font, box, flags, string);
+    const FontData& font = *Data(m_font);
+    const std::optional<PlainTextLine> line = PlainTextLine::Make(font.Raw(), string);
+    const QRectF placed = line ? PlacedLine(*line, box, flags) : QRectF();
+    const QRect bounds = line ? placed.toAlignedRect() : TextBounds(font.font, box, flags, string);
     if (box.isEmpty() || OutsideClip(box)) return bounds.height();
     QPainter* painter = Painter();
     if (!painter) return bounds.height();
     painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter->setClipRect(m_clip ? box & ToQRect(*m_clip) : box);
     if (m_bkMode == OPAQUE) painter->fillRect(bounds, ToQColor(m_bkColor));
-    painter->setFont(Data(m_font)->font);
+    painter->setFont(font.font);
     painter->setPen(ToQColor(m_textColor));
-    painter->drawText(box, flags, string);
+    if (line)
+        line->Draw(painter, placed.topLeft());
+    else
+        painter->drawText(box, flags, string);
     RestoreClip(painter);
     return bounds.height();
 }

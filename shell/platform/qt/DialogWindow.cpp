@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -134,18 +135,21 @@ void DialogWindow::RepaintOpenWindows() {
             window->m_owner.Invalidate(FALSE);
 }
 
-void DialogWindow::paintEvent(QPaintEvent*) {
+void DialogWindow::paintEvent(QPaintEvent* event) {
     m_owner.RunPendingPaint();
     QImage& surface = m_owner.PaintSurface();
     CDC::FinishDrawingInto(&surface);
     QPainter painter(this);
-    painter.fillRect(rect(), m_margin);
-    const QSize logical = LogicalSize();
-    // The rows under the client area (buttons, command bar) have the window's own colour.
-    painter.fillRect(
-        QRectF(m_origin, QSizeF(logical.width() * m_scale, logical.height() * m_scale)),
-        palette().window());
     const QRectF target(m_origin, QSizeF(m_client.width() * m_scale, m_client.height() * m_scale));
+    // A paint within the client area (each clock tick's) is all picture: nothing else shows.
+    if (!target.contains(QRectF(event->rect()))) {
+        painter.fillRect(rect(), m_margin);
+        const QSize logical = LogicalSize();
+        // The rows under the client area (buttons, command bar) have the window's own colour.
+        painter.fillRect(
+            QRectF(m_origin, QSizeF(logical.width() * m_scale, logical.height() * m_scale)),
+            palette().window());
+    }
     painter.drawImage(target, surface,
                       QRectF(QPointF(0, 0), QSizeF(m_client) * surface.devicePixelRatio()));
 }

@@ -3,6 +3,7 @@
 #include "CDC.h"
 #include "GdiObjectData.h"
 #include "IconDecoder.h"
+#include "PlainTextLine.h"
 #include "ResourceTable.h"
 
 #include <QFile>
@@ -53,6 +54,7 @@ QFont FontFromLogFont(const LOGFONT& lf) {
     font.setItalic(lf.lfItalic != 0);
     font.setUnderline(lf.lfUnderline != 0);
     font.setStrikeOut(lf.lfStrikeOut != 0);
+    font.setKerning(false); // text calls place each glyph at its advance, without pairs
     return font;
 }
 
@@ -201,10 +203,14 @@ HBITMAP CreateBitmapOfSize(int width, int height) {
 void WarmLiveFonts() {
     QImage scratch(64, 16, QImage::Format_RGB32);
     QPainter painter(&scratch);
+    const QString digits = QStringLiteral("0123456789:");
     for (GdiObject* object : LiveObjects()) {
         if (auto* font = dynamic_cast<FontData*>(object)) {
             painter.setFont(font->font);
-            painter.drawText(scratch.rect(), 0, QStringLiteral("0123456789:"));
+            if (const auto line = PlainTextLine::Make(font->Raw(), digits))
+                line->Draw(&painter, QPointF(0, 0));
+            else
+                painter.drawText(scratch.rect(), 0, digits);
         }
     }
 }

@@ -6,6 +6,8 @@
 #include <QFont>
 #include <QIcon>
 #include <QImage>
+#include <QRawFont>
+#include <optional>
 
 struct BitmapData final : GdiBitmap {
     QImage image;          // Format_RGB32 once loaded or created
@@ -15,6 +17,15 @@ struct BitmapData final : GdiBitmap {
 struct FontData final : GdiFont {
     LOGFONT logFont{};
     QFont font;
+
+    // Its glyphs for plain lines, found at first use.
+    const QRawFont& Raw() const {
+        if (!raw) raw = QRawFont::fromFont(font);
+        return *raw;
+    }
+
+  private:
+    mutable std::optional<QRawFont> raw;
 };
 
 struct IconData final : GdiIcon {

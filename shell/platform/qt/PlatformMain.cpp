@@ -7,16 +7,8 @@
 #include "Sound.h"
 
 #include <QApplication>
-#include <QFontMetrics>
 
 namespace {
-
-// The first frame draws no text; the first tap does, so the font machinery and the fonts the
-// program has made start before it.
-void WarmFonts() {
-    QFontMetrics(QApplication::font()).height();
-    WarmLiveFonts();
-}
 
 const CommandLineOptions kNoOptions = {"", "", nullptr, 0};
 
@@ -34,7 +26,9 @@ int main(int argc, char** argv) {
     const CommandLineOptions& options = app->m_pCommandLine ? *app->m_pCommandLine : kNoOptions;
     if (!ReadCommandLine(argc, argv, options, app->m_pszAppName, &exitCode)) return exitCode;
     QApplication qtApp(argc, argv);
-    CallAfterFirstFrame(&WarmFonts);
+    // The first frame draws no text; the first tap does, in the fonts the program has made, so
+    // those start before it. Menus and dialogs load their own font when first opened.
+    CallAfterFirstFrame(&WarmLiveFonts);
     CallAfterFirstFrame(&PrepareSoundOutput); // so the first move's sound is not late
     if (!app->InitInstance()) {
         FinishPlayingSounds(1500); // the goodbye sound, if any, is heard to its end
