@@ -3,7 +3,7 @@
 # Usage: tools/deps.sh [game|test|measure|fuzz]   (test: also the desktop-file and AppStream checkers
 # and what `cpack -G DEB` needs to work out the package's dependencies)
 set -euo pipefail
-need=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev libgtest-dev libbenchmark-dev
+need=(cmake g++ make pkg-config qt6-base-dev libasound2-dev libgl-dev libgtest-dev libbenchmark-dev
       fonts-dejavu-core fonts-dejavu-extra)
 case "${1:-game}" in
     test) need+=(xvfb xauth clang-format desktop-file-utils appstream dpkg-dev file) ;;

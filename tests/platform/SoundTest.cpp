@@ -8,11 +8,13 @@
 #include "resource.h"
 
 #include <QCoreApplication>
+#include <QResource>
 #include <dlfcn.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -66,11 +68,16 @@ TEST_F(SoundTest, ASinkThatGoesAwayIsNoLongerUsed) {
 
 const std::vector<UINT> kSequence = {IDW_NEW_GAME, IDW_CLICK, IDW_CLICK, IDW_BACK, IDW_GOODBYE};
 
-std::vector<std::string> PathsOf(const std::vector<UINT>& ids) {
-    std::vector<std::string> paths;
-    for (UINT id : ids)
-        paths.emplace_back(FindBinaryResource(BinaryKind::Wave, id)->path);
-    return paths;
+using PlayedWave = std::pair<const unsigned char*, size_t>;
+
+// The embedded bytes themselves, not a copy: they are stored uncompressed.
+std::vector<PlayedWave> WavesOf(const std::vector<UINT>& ids) {
+    std::vector<PlayedWave> waves;
+    for (UINT id : ids) {
+        const QResource wave(QString::fromUtf8(FindBinaryResource(BinaryKind::Wave, id)->path));
+        waves.emplace_back(wave.data(), size_t(wave.size()));
+    }
+    return waves;
 }
 
 // A probe plugin of its own in a fresh folder, as the output finds it.
@@ -87,8 +94,8 @@ class SoundProbe {
     void SetDevice(bool present) const {
         reinterpret_cast<void (*)(bool)>(dlsym(m_library, "SoundProbeSetDevice"))(present);
     }
-    const std::vector<std::string>& Played() const {
-        using PlayedList = const std::vector<std::string>* (*)();
+    const std::vector<PlayedWave>& Played() const {
+        using PlayedList = const std::vector<PlayedWave>* (*)();
         return *reinterpret_cast<PlayedList>(dlsym(m_library, "SoundProbePlayed"))();
     }
 
@@ -136,7 +143,7 @@ TEST_F(SoundTest, ThePluginHearsTheIdsInTheOrderPlayedPreparedAheadOrNot) {
         output.Play(IDW_CLICK);
         std::vector<UINT> expected = kSequence;
         expected.push_back(IDW_CLICK);
-        EXPECT_EQ(PathsOf(expected), probe.Played());
+        EXPECT_EQ(WavesOf(expected), probe.Played());
         EXPECT_TRUE(output.IsAudible());
     }
 }

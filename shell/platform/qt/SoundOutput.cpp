@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QObject>
+#include <QResource>
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -36,16 +37,21 @@ CSoundOutput::CSoundOutput(std::vector<std::string> folders) : m_folders(std::mo
 
 CSoundOutput::~CSoundOutput() {
     if (m_opener.joinable()) m_opener.join();
-    // The library stays loaded: its backend and Qt's registrations live until the process ends.
+    // The library stays loaded: its backend lives until the process ends.
 }
 
 void CSoundOutput::Open() {
+    void* library = nullptr;
     for (const std::string& folder : m_folders) {
         const std::string path = folder + "/" + kSoundPluginFile;
         if (access(path.c_str(), F_OK) != 0) continue;
-        m_library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-        return; // a plugin that does not open means silence, not a search for another one
+        library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        break; // a plugin that does not open means silence, not a search for another one
     }
+    auto backend = library
+                       ? reinterpret_cast<SoundBackendExport>(dlsym(library, kSoundBackendExport))
+                       : nullptr;
+    m_backend = backend ? backend() : nullptr; // opens the device
 }
 
 void CSoundOutput::Prepare() {
@@ -68,10 +74,6 @@ CSoundBackend* CSoundOutput::Backend() {
         }
         if (m_opener.joinable()) m_opener.join();
         m_joined = true;
-        auto backend =
-            m_library ? reinterpret_cast<SoundBackendExport>(dlsym(m_library, kSoundBackendExport))
-                      : nullptr;
-        m_backend = backend ? backend() : nullptr;
     }
     return m_backend;
 }
@@ -83,7 +85,11 @@ bool CSoundOutput::IsAudible() {
 
 void CSoundOutput::Play(UINT waveId) {
     const BinaryResource* resource = FindBinaryResource(BinaryKind::Wave, waveId);
-    if (resource && IsAudible()) Backend()->Play(resource->path);
+    if (!resource || !IsAudible()) return;
+    // The waves are embedded uncompressed, so their bytes are there for the whole run.
+    const QResource wave(QString::fromUtf8(resource->path));
+    if (wave.isValid() && wave.compressionAlgorithm() == QResource::NoCompression)
+        Backend()->Play(wave.data(), size_t(wave.size()));
 }
 
 void CSoundOutput::FinishPlaying(int maxMilliseconds) {

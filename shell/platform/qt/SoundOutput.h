@@ -1,7 +1,7 @@
 #pragma once
-// The real audio output. The backend is a plugin library, opened on a worker thread when asked to
-// prepare (after the first frame, so start-up does not pay for the audio stack) or at the first
-// sound. Without the plugin, or without a device, the game is silent.
+// The real audio output. The backend is a plugin library, opened with its device on a worker
+// thread when asked to prepare (after the first frame, so start-up does not pay for the audio
+// stack) or at the first sound. Without the plugin, or without a device, the game is silent.
 #include "Sound.h"
 
 #include <memory>
@@ -29,14 +29,13 @@ class CSoundOutput : public CSoundSink {
     bool IsAudible(); // a backend with a device
 
   private:
-    void Open(); // on the worker thread
+    void Open(); // the library and its backend, on the worker thread
     CSoundBackend* Backend();
 
     std::vector<std::string> m_folders;
     std::thread m_opener;
     bool m_started = false;
     bool m_joined = false;
-    void* m_library = nullptr; // written by the opener, read after joining it
-    CSoundBackend* m_backend = nullptr;
+    CSoundBackend* m_backend = nullptr; // written by the opener, read after joining it
     std::unique_ptr<QObject> m_context; // receives the follow-up on the main thread
 };
