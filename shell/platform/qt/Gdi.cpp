@@ -6,10 +6,10 @@
 #include "PlainTextLine.h"
 #include "ResourceTable.h"
 
-#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QResource>
 #include <algorithm>
 #include <cstring>
 #include <unordered_set>
@@ -110,14 +110,18 @@ template <typename T> int CopyOut(const T& value, int size, void* out) {
     return int(sizeof(T));
 }
 
+// The embedded file's bytes, in place when it is stored uncompressed.
+QByteArray ResourceBytes(const BinaryResource& resource) {
+    return QResource(QString::fromUtf8(resource.path)).uncompressedData();
+}
+
 } // namespace
 
 HBITMAP LoadBitmap(UINT id) {
     const BinaryResource* resource = FindBinaryResource(BinaryKind::Bitmap, id);
     if (!resource) return nullptr;
-    QFile file(QString::fromUtf8(resource->path));
-    if (!file.open(QIODevice::ReadOnly)) return nullptr;
-    const QByteArray data = file.readAll();
+    const QByteArray data = ResourceBytes(*resource);
+    if (data.isEmpty()) return nullptr;
     QImage image = BmpDecoder::Decode(data);
     if (image.isNull() && !image.loadFromData(data, "BMP")) return nullptr; // a rarer kind of BMP
     auto* bitmap = new BitmapData;
@@ -129,9 +133,7 @@ HBITMAP LoadBitmap(UINT id) {
 HICON LoadIcon(UINT id) {
     const BinaryResource* resource = FindBinaryResource(BinaryKind::Icon, id);
     if (!resource) return nullptr;
-    QFile file(QString::fromUtf8(resource->path));
-    if (!file.open(QIODevice::ReadOnly)) return nullptr;
-    const QIcon icon = IconDecoder::Decode(file.readAll(), kLargestIconPixels);
+    const QIcon icon = IconDecoder::Decode(ResourceBytes(*resource), kLargestIconPixels);
     if (icon.isNull()) return nullptr;
     auto* result = new IconData;
     result->icon = icon;
