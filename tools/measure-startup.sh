@@ -6,7 +6,8 @@
 # libraries loaded at that frame; for Fivora, the time from the first tap (which starts a game) to
 # the board drawn, again from damage notifications, the tap sent through XTEST by the same helper;
 # the peak resident memory after that tap and a tap on the board. Then Fivora's CPU and wakeups
-# while it waits in a game with the clock running.
+# while it waits in a game with the clock running, and the same for the baseline drawing a clock
+# of its own once a second (tools/measure/baseline --clock): what Qt itself needs for a tick.
 # Usage: tools/measure-startup.sh [runs]
 #   FIVORA_BUILD_DIR chooses the build (default build-release); FIVORA_IDLE_SECONDS the idle span
 #   (default 20, 0 skips it).
@@ -52,7 +53,7 @@ one_run() {
     # Then a board point, as a player would.
     xdotool mousemove --window "$wid" 100 100 click 1 >/dev/null
     sleep 0.5
-    [ "$program" != "$dir/fivora" ] || [ "$measure_idle" = 0 ] || idle "$pid"
+    [ "$program" != "$dir/fivora" ] || [ "$measure_idle" = 0 ] || idle "$pid" "$work/idle"
     local rss
     rss=$(awk '/^VmHWM/ {print $2}' "/proc/$pid/status")
     kill "$pid"
@@ -60,7 +61,7 @@ one_run() {
     echo "$frame $libs $rss $tapped"
 }
 
-# CPU share and wakeups per second of a program left alone for $idle_seconds.
+# CPU share and wakeups per second of a program left alone for $idle_seconds, into a file.
 idle() {
     local before after
     before=$(thread_counts "$1")
@@ -74,7 +75,18 @@ idle() {
             printf "idle over %d s: CPU %.4f %% of a core, %.2f wakeups/s;", seconds, c / seconds / 1e7, w / seconds
             for (t in cpu) if (wake[t] != 0) printf " %s %.2f/s", t, -wake[t] / seconds
             printf "\n"
-        }' <(echo "$before") <(echo "$after") >"$work/idle"
+        }' <(echo "$before") <(echo "$after") >"$2"
+}
+
+# The baseline's clock, without X shared memory as Fivora has it, its first tick's font set-up
+# left out.
+baseline_idle() {
+    QT_XCB_NO_MITSHM=1 "$dir/qt-baseline/qt-baseline" --clock &
+    local pid=$!
+    sleep 2
+    idle "$pid" "$work/baseline-idle"
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
 }
 
 if [ "${1:-}" = --inside ]; then
@@ -87,7 +99,11 @@ if [ "${1:-}" = --inside ]; then
         printf 'run %d: first frame %6.1f ms (baseline %6.1f), libraries %3d (%3d), peak RSS %5.1f MiB (%5.1f), first tap to board %5.1f ms\n' \
             "$i" "$ff" "$bf" "$fl" "$bl" "$(bc -l <<<"$fr / 1024")" "$(bc -l <<<"$br / 1024")" "$ft"
     done
-    [ ! -s "$work/idle" ] || cat "$work/idle"
+    if [ -s "$work/idle" ]; then
+        baseline_idle
+        echo "fivora $(cat "$work/idle")"
+        echo "baseline ticking $(cat "$work/baseline-idle")"
+    fi
     exit 0
 fi
 
