@@ -15,4 +15,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Loaded by name at run time, so no linked library tells: the status panel's font.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-extra")
+# Sound reaches a desktop's sound server through its ALSA plugin.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libasound2-plugins | pipewire-alsa")
 include(CPack)
