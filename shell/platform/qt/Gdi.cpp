@@ -1,6 +1,7 @@
 #include "Gdi.h"
 #include "BmpDecoder.h"
 #include "CDC.h"
+#include "EmbeddedFile.h"
 #include "GdiObjectData.h"
 #include "IconDecoder.h"
 #include "PlainTextLine.h"
@@ -9,7 +10,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
-#include <QResource>
 #include <algorithm>
 #include <cstring>
 #include <unordered_set>
@@ -110,17 +110,10 @@ template <typename T> int CopyOut(const T& value, int size, void* out) {
     return int(sizeof(T));
 }
 
-// The embedded file's bytes, in place when it is stored uncompressed.
-QByteArray ResourceBytes(const BinaryResource& resource) {
-    return QResource(QString::fromUtf8(resource.path)).uncompressedData();
-}
-
 } // namespace
 
 HBITMAP LoadBitmap(UINT id) {
-    const BinaryResource* resource = FindBinaryResource(BinaryKind::Bitmap, id);
-    if (!resource) return nullptr;
-    const QByteArray data = ResourceBytes(*resource);
+    const QByteArray data = EmbeddedFile(BinaryKind::Bitmap, id);
     if (data.isEmpty()) return nullptr;
     QImage image = BmpDecoder::Decode(data);
     if (image.isNull() && !image.loadFromData(data, "BMP")) return nullptr; // a rarer kind of BMP
@@ -131,9 +124,7 @@ HBITMAP LoadBitmap(UINT id) {
 }
 
 HICON LoadIcon(UINT id) {
-    const BinaryResource* resource = FindBinaryResource(BinaryKind::Icon, id);
-    if (!resource) return nullptr;
-    const QIcon icon = IconDecoder::Decode(ResourceBytes(*resource), kLargestIconPixels);
+    const QIcon icon = IconDecoder::Decode(EmbeddedFile(BinaryKind::Icon, id), kLargestIconPixels);
     if (icon.isNull()) return nullptr;
     auto* result = new IconData;
     result->icon = icon;

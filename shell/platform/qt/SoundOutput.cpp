@@ -1,10 +1,9 @@
 #include "SoundOutput.h"
-#include "ResourceTable.h"
+#include "EmbeddedFile.h"
 #include "SoundBackend.h"
 
 #include <QCoreApplication>
 #include <QObject>
-#include <QResource>
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -84,12 +83,11 @@ bool CSoundOutput::IsAudible() {
 }
 
 void CSoundOutput::Play(UINT waveId) {
-    const BinaryResource* resource = FindBinaryResource(BinaryKind::Wave, waveId);
-    if (!resource || !IsAudible()) return;
-    // The waves are embedded uncompressed, so their bytes are there for the whole run.
-    const QResource wave(QString::fromUtf8(resource->path));
-    if (wave.isValid() && wave.compressionAlgorithm() == QResource::NoCompression)
-        Backend()->Play(wave.data(), size_t(wave.size()));
+    // Bytes that stay valid for the whole run, as the backend needs.
+    const QByteArray wave = EmbeddedFile(BinaryKind::Wave, waveId);
+    if (!wave.isEmpty() && IsAudible())
+        Backend()->Play(reinterpret_cast<const unsigned char*>(wave.constData()),
+                        size_t(wave.size()));
 }
 
 void CSoundOutput::FinishPlaying(int maxMilliseconds) {

@@ -1,4 +1,5 @@
 #include "WaveReader.h"
+#include "LittleEndian.h"
 
 #include <algorithm>
 #include <cstring>
@@ -10,14 +11,6 @@ constexpr size_t kChunkHeader = 8;
 constexpr size_t kFormatSize = 16;
 constexpr unsigned kPcm = 1;
 constexpr unsigned kMaxRate = 384000;
-
-unsigned U16(const unsigned char* at) {
-    return unsigned(at[0]) | unsigned(at[1]) << 8;
-}
-
-uint32_t U32(const unsigned char* at) {
-    return uint32_t(U16(at)) | uint32_t(U16(at + 2)) << 16;
-}
 
 bool Is(const unsigned char* at, const char (&id)[5]) {
     return std::memcmp(at, id, 4) == 0;
