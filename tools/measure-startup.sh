@@ -8,6 +8,7 @@
 # the peak resident memory after that tap and a tap on the board. Then Fivora's CPU and wakeups
 # while it waits in a game with the clock running, and the same for the baseline drawing a clock
 # of its own once a second (tools/measure/baseline --clock): what Qt itself needs for a tick.
+# The baseline runs at the scale Fivora chose for the screen, so both fill as many device pixels.
 # Usage: tools/measure-startup.sh [runs]
 #   FIVORA_BUILD_DIR chooses the build (default build-release); FIVORA_IDLE_SECONDS the idle span
 #   (default 20, 0 skips it).
@@ -34,8 +35,9 @@ helper_line() {
     cat "$file"
 }
 
-# One start of a program under the helper: prints "frame_ms libs rss_kib tap_ms", and for Fivora,
-# when asked, its idle figures in $work/idle.
+# One start of a program under the helper: prints "frame_ms libs rss_kib tap_ms scale" (the
+# window's width in device pixels over the handheld's 240), and for Fivora, when asked, its idle
+# figures in $work/idle.
 one_run() {
     local program=$1 out=$work/line tap=()
     # Fivora's first tap starts a game; the helper sends and times it. The baseline draws nothing
@@ -49,6 +51,8 @@ one_run() {
     local frame libs tapped pid wid
     read -r frame libs tapped pid wid <<<"$(sed 's/[a-z_]*=//g' <<<"$line")"
     [ ${#tap[@]} -gt 0 ] || xdotool mousemove --window "$wid" 200 200 click 1 >/dev/null
+    local width
+    width=$(xdotool getwindowgeometry --shell "$wid" | sed -n 's/^WIDTH=//p')
     sleep 0.3
     # Then a board point, as a player would.
     xdotool mousemove --window "$wid" 100 100 click 1 >/dev/null
@@ -58,7 +62,7 @@ one_run() {
     rss=$(awk '/^VmHWM/ {print $2}' "/proc/$pid/status")
     kill "$pid"
     wait "$helper" 2>/dev/null || true
-    echo "$frame $libs $rss $tapped"
+    echo "$frame $libs $rss $tapped $((width / 240))"
 }
 
 # CPU share and wakeups per second of a program left alone for $idle_seconds, into a file.
@@ -79,12 +83,14 @@ idle() {
 }
 
 # The baseline's clock, without X shared memory as Fivora has it, its first tick's font set-up
-# left out.
+# left out; then its peak memory, a window that has drawn text.
 baseline_idle() {
-    QT_XCB_NO_MITSHM=1 "$dir/qt-baseline/qt-baseline" --clock &
+    QT_XCB_NO_MITSHM=1 QT_SCALE_FACTOR=$scale "$dir/qt-baseline/qt-baseline" --clock &
     local pid=$!
     sleep 2
     idle "$pid" "$work/baseline-idle"
+    awk '/^VmHWM/ {printf "ticking baseline peak RSS %.1f MiB\n", $2 / 1024}' "/proc/$pid/status" \
+        >>"$work/baseline-idle"
     kill "$pid"
     wait "$pid" 2>/dev/null || true
 }
@@ -94,15 +100,16 @@ if [ "${1:-}" = --inside ]; then
     for i in $(seq 1 "$runs"); do
         measure_idle=0
         [ "$i" -lt "$runs" ] || measure_idle=$idle_seconds
-        read -r bf bl br _ <<<"$(one_run "$dir/qt-baseline/qt-baseline")"
-        read -r ff fl fr ft <<<"$(one_run "$dir/fivora")"
-        printf 'run %d: first frame %6.1f ms (baseline %6.1f), libraries %3d (%3d), peak RSS %5.1f MiB (%5.1f), first tap to board %5.1f ms\n' \
-            "$i" "$ff" "$bf" "$fl" "$bl" "$(bc -l <<<"$fr / 1024")" "$(bc -l <<<"$br / 1024")" "$ft"
+        read -r ff fl fr ft scale <<<"$(one_run "$dir/fivora")"
+        read -r bf bl br _ <<<"$(QT_SCALE_FACTOR=$scale one_run "$dir/qt-baseline/qt-baseline")"
+        printf 'run %d at scale %d: first frame %6.1f ms (baseline %6.1f), libraries %3d (%3d), peak RSS %5.1f MiB (%5.1f), first tap to board %5.1f ms\n' \
+            "$i" "$scale" "$ff" "$bf" "$fl" "$bl" "$(bc -l <<<"$fr / 1024")" "$(bc -l <<<"$br / 1024")" "$ft"
     done
     if [ -s "$work/idle" ]; then
         baseline_idle
         echo "fivora $(cat "$work/idle")"
-        echo "baseline ticking $(cat "$work/baseline-idle")"
+        echo "baseline ticking $(head -1 "$work/baseline-idle")"
+        tail -1 "$work/baseline-idle"
     fi
     exit 0
 fi
@@ -133,7 +140,7 @@ awk '
     }
     /^run/ {
         gsub(/[(),]/, " ")
-        ++n; ff[n] = $5; bf[n] = $8; fl[n] = $10; bl[n] = $11; fr[n] = $14; br[n] = $16; ft[n] = $21
+        ++n; ff[n] = $8; bf[n] = $11; fl[n] = $13; bl[n] = $14; fr[n] = $17; br[n] = $19; ft[n] = $24
         rf[n] = ff[n] / bf[n]; rl[n] = fl[n] / bl[n]; rr[n] = fr[n] / br[n]
     }
     END {
