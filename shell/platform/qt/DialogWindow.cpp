@@ -6,6 +6,7 @@
 #include "VirtualKeys.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -133,6 +134,12 @@ void DialogWindow::RepaintOpenWindows() {
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (auto* window = dynamic_cast<DialogWindow*>(widget); window && window->isVisible())
             window->m_owner.Invalidate(FALSE);
+}
+
+void DialogWindow::WarmOpenWindowFonts() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* window = dynamic_cast<DialogWindow*>(widget); window && window->isVisible())
+            QFontMetrics(window->font()).boundingRect(QRect(), Qt::TextShowMnemonic, "&Game");
 }
 
 void DialogWindow::paintEvent(QPaintEvent* event) {

@@ -43,6 +43,9 @@ class DialogWindow : public QDialog {
 
     // A closed dialog or message box may have uncovered any open dialog: each paints again.
     static void RepaintOpenWindows();
+    // Lays a word out in the font of each open dialog, so that the first controls put in one
+    // later (a command bar at the first tap) find the font's shaping tables already open.
+    static void WarmOpenWindowFonts();
 
   protected:
     void paintEvent(QPaintEvent* event) override;

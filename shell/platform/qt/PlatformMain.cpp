@@ -3,6 +3,7 @@
 #include "AfterFirstFrame.h"
 #include "CWinApp.h"
 #include "CommandLineReader.h"
+#include "DialogWindow.h"
 #include "Gdi.h"
 #include "Sound.h"
 
@@ -26,9 +27,11 @@ int main(int argc, char** argv) {
     const CommandLineOptions& options = app->m_pCommandLine ? *app->m_pCommandLine : kNoOptions;
     if (!ReadCommandLine(argc, argv, options, app->m_pszAppName, &exitCode)) return exitCode;
     QApplication qtApp(argc, argv);
-    // The first frame draws no text; the first tap does, in the fonts the program has made, so
-    // those start before it. Menus and dialogs load their own font when first opened.
+    // The first frame draws no text; the first tap does, in the fonts the program has made and
+    // in the window's own, so those start before it. Menus and dialogs load their own font when
+    // first opened.
     CallAfterFirstFrame(&WarmLiveFonts);
+    CallAfterFirstFrame(&DialogWindow::WarmOpenWindowFonts);
     CallAfterFirstFrame(&PrepareSoundOutput); // so the first move's sound is not late
     if (!app->InitInstance()) {
         FinishPlayingSounds(1500); // the goodbye sound, if any, is heard to its end
