@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstring>
 #include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -197,13 +198,14 @@ void WarmLiveFonts() {
     QImage scratch(64, 16, QImage::Format_RGB32);
     QPainter painter(&scratch);
     const QString digits = QStringLiteral("0123456789:");
-    for (GdiObject* object : LiveObjects()) {
-        if (auto* font = dynamic_cast<FontData*>(object)) {
-            painter.setFont(font->font);
-            if (const auto line = PlainTextLine::Make(font->Raw(), digits))
-                line->Draw(&painter, QPointF(0, 0));
-            else
-                painter.drawText(scratch.rect(), 0, digits);
-        }
+    std::vector<FontData*> fonts{StockFont()}; // every DC starts with it
+    for (GdiObject* object : LiveObjects())
+        if (auto* font = dynamic_cast<FontData*>(object)) fonts.push_back(font);
+    for (FontData* font : fonts) {
+        painter.setFont(font->font);
+        if (const auto line = PlainTextLine::Make(font->Raw(), digits))
+            line->Draw(&painter, QPointF(0, 0));
+        else
+            painter.drawText(scratch.rect(), 0, digits);
     }
 }

@@ -49,6 +49,6 @@ int GetObject(HGDIOBJ object, int size, void* out);
 
 // Internal to the layer: a bitmap made here, of the given size, black, Format_RGB32.
 HBITMAP CreateBitmapOfSize(int width, int height);
-// Internal to the layer: lays a few digits out in every font made so far, so that their files,
-// glyphs and shaping are ready before the first text is drawn.
+// Internal to the layer: lays a few digits out in the stock font and every font made so far, so
+// that their files, glyphs and shaping are ready before the first text is drawn.
 void WarmLiveFonts();
