@@ -139,7 +139,7 @@ void DialogWindow::RepaintOpenWindows() {
 void DialogWindow::WarmOpenWindowFonts() {
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (auto* window = dynamic_cast<DialogWindow*>(widget); window && window->isVisible())
-            QFontMetrics(window->font()).boundingRect(QRect(), Qt::TextShowMnemonic, "&Game");
+            QFontMetrics(window->font()).boundingRect(QRect(), Qt::TextShowMnemonic, "&Menu");
 }
 
 void DialogWindow::paintEvent(QPaintEvent* event) {
