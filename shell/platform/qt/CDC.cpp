@@ -365,12 +365,13 @@ int CDC::DrawText(const WCHAR* text, int count, RECT* rect, UINT format) {
     painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter->setClipRect(m_clip ? box & ToQRect(*m_clip) : box);
     if (m_bkMode == OPAQUE) painter->fillRect(bounds, ToQColor(m_bkColor));
-    painter->setFont(font.font);
     painter->setPen(ToQColor(m_textColor));
-    if (line)
-        line->Draw(painter, placed.topLeft());
-    else
+    if (line) {
+        line->Draw(painter, placed.topLeft()); // in its own raw font
+    } else {
+        painter->setFont(font.font);
         painter->drawText(box, flags, string);
+    }
     RestoreClip(painter);
     return bounds.height();
 }

@@ -202,10 +202,11 @@ void WarmLiveFonts() {
     for (GdiObject* object : LiveObjects())
         if (auto* font = dynamic_cast<FontData*>(object)) fonts.push_back(font);
     for (FontData* font : fonts) {
-        painter.setFont(font->font);
-        if (const auto line = PlainTextLine::Make(font->Raw(), digits))
+        if (const auto line = PlainTextLine::Make(font->Raw(), digits)) {
             line->Draw(&painter, QPointF(0, 0));
-        else
+        } else {
+            painter.setFont(font->font);
             painter.drawText(scratch.rect(), 0, digits);
+        }
     }
 }
