@@ -1,5 +1,6 @@
 #include "BrainSession.h"
 
+#include "FivoraVersion.h"
 #include "TextScanner.h"
 
 #include <string>

@@ -1,6 +1,7 @@
 // pbrain-fivora: Fivora's computer player for tournament managers, over standard input and output.
 #include "BrainOptions.h"
 #include "BrainSession.h"
+#include "FivoraVersion.h"
 #include "LineReader.h"
 #include "PlatformFile.h"
 #include "SeededClock.h"

@@ -1,5 +1,6 @@
 #include "GameResources.h"
 
+#include "FivoraVersion.h"
 #include "WindowMessages.h"
 #include "resource.h"
 
@@ -59,8 +60,8 @@ const DialogItemTemplate kAboutItems[] = {
      0},
     {ControlClass::Static, IDC_ABOUT_PLATFORM, u"for Pocket PC", 5, 86, 120, 8,
      SS_CENTER | WS_GROUP, 0, 0},
-    {ControlClass::Static, IDC_ABOUT_VERSION, u"Version 1.1", 5, 95, 120, 8, SS_CENTER | WS_GROUP,
-     0, 0},
+    {ControlClass::Static, IDC_ABOUT_VERSION, u"Version " FIVORA_VERSION_SHORT, 5, 95, 120, 8,
+     SS_CENTER | WS_GROUP, 0, 0},
     {ControlClass::Static, IDC_STATIC, u"", 55, 105, 20, 20, SS_ICON, 0, IDI_APP},
 };
 

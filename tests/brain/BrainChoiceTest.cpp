@@ -3,6 +3,7 @@
 // Also the command line's answers.
 #include "Board.h"
 #include "BrainProcess.h"
+#include "FivoraVersion.h"
 #include "PlatformClock.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 // sends its lines, closes the input and expects exactly the answer lines listed, then a clean
 // exit. Forced positions list every acceptable move.
 #include "BrainProcess.h"
+#include "FivoraVersion.h"
 #include "Referee.h"
 
 #include <gtest/gtest.h>

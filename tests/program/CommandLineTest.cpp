@@ -1,5 +1,7 @@
 // The real program's answers to its command line, run with no display to reach: an option
 // that opened a window would fail to start instead of answering.
+#include "FivoraVersion.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <gtest/gtest.h>

@@ -1,5 +1,7 @@
 // The files a packager gets from `cmake --install` into a DESTDIR: the expected ones, valid for
 // the desktop's own checkers, the icons at their sizes, and nothing from the build.
+#include "FivoraVersion.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QImageReader>

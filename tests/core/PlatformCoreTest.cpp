@@ -173,7 +173,7 @@ TEST(PlatformModule, ReportsTheProgramPathWithBackslashes) {
     const std::u16string path(buffer, n);
     ASSERT_GT(n, 0u);
     EXPECT_EQ(path.find(u'/'), std::u16string::npos);
-    EXPECT_EQ(path.substr(path.size() - 13), u"\\engine_tests");
+    EXPECT_EQ(path.substr(path.size() - 11), u"\\core_tests");
 
     WCHAR small[5];
     EXPECT_EQ(GetModuleFileName(small, 5), 4u);

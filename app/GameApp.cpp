@@ -1,5 +1,6 @@
 #include "GameApp.h"
 
+#include "FivoraVersion.h"
 #include "GameDlg.h"
 #include "GameResources.h"
 
