@@ -15,7 +15,6 @@
 #include "resource.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <iterator>
 #include <new>
 
@@ -51,6 +50,10 @@ constexpr BoardPos kCursorStart{7, 7};
 
 constexpr BYTE kSwissFamily = 0x20; // default pitch
 constexpr LONG kStatusFontHeight = -12;
+
+// The pictures the window keeps from construction to its exit, in the order they are loaded.
+constexpr UINT kKeptBitmaps[] = {IDB_BOARD,      IDB_WHITE,     IDB_BLACK,          IDB_WELCOME,
+                                 IDB_STONE_MASK, IDB_LAST_MOVE, IDB_LAST_MOVE_MASK, IDB_LOGO};
 
 const CSize kToolbarButtonSize(23, 22);
 const CSize kToolbarImageSize(16, 16);
@@ -103,14 +106,8 @@ END_MESSAGE_MAP()
 CGameDlg::CGameDlg(CWnd* pParent) : CGameWindow(IDD_GAME, pParent) {
     m_hIcon = LoadIcon(IDI_APP);
 
-    m_hBmpBoard = LoadBitmap(IDB_BOARD);
-    m_hBmpWhite = LoadBitmap(IDB_WHITE);
-    m_hBmpBlack = LoadBitmap(IDB_BLACK);
-    m_hBmpWelcome = LoadBitmap(IDB_WELCOME);
-    m_hBmpStoneMask = LoadBitmap(IDB_STONE_MASK);
-    m_hBmpLastMove = LoadBitmap(IDB_LAST_MOVE);
-    m_hBmpLastMoveMask = LoadBitmap(IDB_LAST_MOVE_MASK);
-    m_hBmpLogo = LoadBitmap(IDB_LOGO);
+    for (UINT id : kKeptBitmaps)
+        m_keptBitmaps.push_back({id, GdiHandle<GdiBitmap>(LoadBitmap(id))});
 
     LoadSettings(m_nPeopleFirst, m_nComputerLevel, m_nSound);
 
@@ -156,26 +153,9 @@ BOOL CGameDlg::OnInitDialog() {
 }
 
 HBITMAP CGameDlg::GetBitmap(UINT id) const {
-    switch (id) {
-    case IDB_WHITE:
-        return m_hBmpWhite;
-    case IDB_BLACK:
-        return m_hBmpBlack;
-    case IDB_BOARD:
-        return m_hBmpBoard;
-    case IDB_WELCOME:
-        return m_hBmpWelcome;
-    case IDB_LOGO:
-        return m_hBmpLogo;
-    case IDB_STONE_MASK:
-        return m_hBmpStoneMask;
-    case IDB_LAST_MOVE_MASK:
-        return m_hBmpLastMoveMask;
-    case IDB_LAST_MOVE:
-        return m_hBmpLastMove;
-    default:
-        return nullptr;
-    }
+    for (const KeptBitmap& kept : m_keptBitmaps)
+        if (kept.id == id) return kept.handle.get();
+    return nullptr;
 }
 
 int CGameDlg::CreateCommandBar() {
@@ -203,10 +183,14 @@ void CGameDlg::ExitGame() {
 }
 
 void CGameDlg::ReleaseGdiObjects() {
-    for (HBITMAP* bitmap : {&m_hBmpBoard, &m_hBmpBlack, &m_hBmpWhite, &m_hBmpWelcome,
-                            &m_hBmpStoneMask, &m_hBmpLastMove, &m_hBmpLastMoveMask, &m_hBmpLogo})
-        ReleaseObject(*bitmap);
+    for (KeptBitmap& kept : m_keptBitmaps)
+        kept.handle.reset();
     ReleaseObject(m_hStatusFont);
+}
+
+void CGameDlg::ReleaseBitmap(UINT id) {
+    for (KeptBitmap& kept : m_keptBitmaps)
+        if (kept.id == id) kept.handle.reset();
 }
 
 void CGameDlg::PlaySoundIfOn(UINT waveId) {
@@ -292,7 +276,7 @@ void CGameDlg::OnNewGame() {
 
 void CGameDlg::LeaveWelcome() {
     m_bWelcome = 0;
-    ReleaseObject(m_hBmpWelcome); // never shown again
+    ReleaseBitmap(IDB_WELCOME); // never shown again
     CreateCommandBar();
     OnNewGame();
     Invalidate(FALSE);

@@ -4,11 +4,12 @@
 #include "Board.h"
 #include "CDC.h"
 #include "GameWindow.h"
-#include "GdiObjects.h"
+#include "Gdi.h"
 #include "MessageMap.h"
 #include "PlatformGeometry.h"
 
 #include <memory>
+#include <vector>
 
 class CGameDlg : public CGameWindow {
   public:
@@ -62,6 +63,7 @@ class CGameDlg : public CGameWindow {
     friend class GameDlgTestAccess; // tests set up positions and states directly
 
     void ReleaseGdiObjects();
+    void ReleaseBitmap(UINT id);
     void PlaySoundIfOn(UINT waveId);
     void EndInDraw();
     void DrawStones(CDC& dc);
@@ -83,14 +85,12 @@ class CGameDlg : public CGameWindow {
     int m_bWelcome;
     int m_nSound;
     int m_nElapsedSeconds;
-    HBITMAP m_hBmpBoard;
-    HBITMAP m_hBmpBlack;
-    HBITMAP m_hBmpWhite;
-    HBITMAP m_hBmpWelcome;
-    HBITMAP m_hBmpStoneMask;
-    HBITMAP m_hBmpLastMove;
-    HBITMAP m_hBmpLastMoveMask;
-    HBITMAP m_hBmpLogo;
+    // The kept pictures by resource id, in the order they are loaded.
+    struct KeptBitmap {
+        UINT id;
+        GdiHandle<GdiBitmap> handle;
+    };
+    std::vector<KeptBitmap> m_keptBitmaps;
     int m_nMoveCount;
     HFONT m_hStatusFont;
     // The keyboard's board cursor: shown from an arrow key until the next tap.

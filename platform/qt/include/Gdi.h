@@ -5,6 +5,8 @@
 // that still has it selected.
 #include "GdiObjects.h"
 
+#include <memory>
+
 // Raster operations
 constexpr DWORD SRCCOPY = 0x00CC0020u;
 constexpr DWORD SRCAND = 0x008800C6u;
@@ -46,6 +48,12 @@ BOOL DeleteObject(HGDIOBJ object);
 // BITMAP for bitmaps, LOGFONT for fonts. Returns the bytes written, or the size needed when
 // out is null; 0 when size is too small or the object is of another kind.
 int GetObject(HGDIOBJ object, int size, void* out);
+
+// An owned handle: DeleteObject runs when it goes or is reset.
+struct GdiObjectDeleter {
+    void operator()(HGDIOBJ object) const { DeleteObject(object); }
+};
+template <typename Object> using GdiHandle = std::unique_ptr<Object, GdiObjectDeleter>;
 
 // Internal to the layer: a bitmap made here, of the given size, black, Format_RGB32.
 HBITMAP CreateBitmapOfSize(int width, int height);
