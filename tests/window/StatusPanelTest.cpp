@@ -1,0 +1,86 @@
+// The status panel as a player reads it: each box holds exactly the text it should, drawn in its
+// font, navy, right-aligned at the top, over the board picture and cut at the box's edges.
+#include "GameDlgTestAccess.h"
+#include "GameWindowTest.h"
+#include "Gdi.h"
+#include "GdiObjectData.h"
+#include "SurfaceProbe.h"
+#include "resource.h"
+
+#include <QPainter>
+#include <string>
+
+using namespace SurfaceProbe;
+
+namespace {
+
+const QRect kLevelBox(60, 230, 50, 40);
+const QRect kMovesBox(195, 230, 25, 20);
+const QRect kClockBox(195, 250, 25, 17);
+
+// The board picture with text drawn into box by Qt itself, as the panel should show it.
+QImage Expected(const QImage& board, const QRect& box, const QFont& font, const QString& text) {
+    QImage expected = board.copy();
+    QPainter painter(&expected);
+    painter.setFont(font);
+    painter.setPen(QColor(0, 0, 128));
+    painter.setClipRect(box);
+    painter.drawText(box, Qt::AlignRight | Qt::AlignTop, text);
+    return expected;
+}
+
+void ExpectBoxShows(const QImage& surface, const QImage& board, const QRect& box, HFONT font,
+                    const QString& text) {
+    const QImage expected = Expected(board, box, Data(font)->font, text);
+    EXPECT_TRUE(surface.copy(box) == expected.copy(box))
+        << "the box at " << box.x() << "," << box.y() << " does not show \"" << text.toStdString()
+        << "\"";
+}
+
+} // namespace
+
+TEST_F(GameWindowTest, StatusPanelShowsTheLevelTheMovesAndTheClock) {
+    struct Case {
+        int level, moves, seconds;
+        const char* levelText;
+        const char* movesText;
+        const char* clockText;
+    };
+    const Case cases[] = {
+        {0, 0, 0, "Easy", "   0", " 0: 0"},
+        {1, 7, 65, "Normal", "   7", " 1: 5"}, // minutes before seconds, both padded with spaces
+        {2, 1234, 3599, "Hard", "1234", "59:59"},
+        {3, 12345, 754, "", "12345", "12:34"}, // no name for an unknown level; five digits cut
+    };
+    const HFONT stock = static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "level " << c.level << ", " << c.moves << " moves, " << c.seconds << " s");
+        Run([&](CGameDlg& dlg) {
+            const QImage board = ResourceImage(IDB_BOARD);
+            Start(dlg);
+            GameDlgTestAccess::SetComputerLevel(dlg, c.level);
+            GameDlgTestAccess::SetMoveCount(dlg, c.moves);
+            GameDlgTestAccess::SetElapsedSeconds(dlg, c.seconds);
+            const QImage surface = Repaint(dlg);
+            ExpectBoxShows(surface, board, kLevelBox, dlg.GetStatusFont(), c.levelText);
+            ExpectBoxShows(surface, board, kMovesBox, stock, c.movesText);
+            ExpectBoxShows(surface, board, kClockBox, stock, c.clockText);
+        });
+    }
+}
+
+// The count the panel shows is the player's own stones: taps that place, not the replies.
+TEST_F(GameWindowTest, StatusPanelCountsThePlayersStones) {
+    Run([&](CGameDlg& dlg) {
+        const QImage board = ResourceImage(IDB_BOARD);
+        const HFONT stock = static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
+        Start(dlg);
+        ExpectBoxShows(Repaint(dlg), board, kMovesBox, stock, "   0");
+        Tap(dlg, 7, 7);
+        ExpectBoxShows(Repaint(dlg), board, kMovesBox, stock, "   1");
+        Tap(dlg, 0, 0);
+        ASSERT_EQ(dlg.GetBoard()->GetMoveCount(), 4) << "two taps, two replies";
+        ExpectBoxShows(Repaint(dlg), board, kMovesBox, stock, "   2");
+    });
+}
