@@ -5,7 +5,9 @@
 #include "DialogWindow.h"
 #include "Gdi.h"
 #include "GdiObjectData.h"
+#include "PostedMessageTarget.h"
 #include "RectConversion.h"
+#include "WaitCursorArea.h"
 #include "WideText.h"
 #include "WindowPlacement.h"
 
@@ -24,12 +26,19 @@ constexpr UINT kMinimumTimerPeriodMs = 10;
 } // namespace
 
 struct CWnd::QtParts {
+    explicit QtParts(CWnd& wnd)
+        : posted([&wnd](UINT message, WPARAM wParam, LPARAM lParam) {
+              wnd.DispatchPosted(message, wParam, lParam);
+          }) {}
+
     QPointer<QWidget> widget;
     QImage surface;
     std::map<UINT, std::unique_ptr<QTimer>> timers;
+    PostedMessageTarget posted;
+    WaitCursorArea waitCursor;
 };
 
-CWnd::CWnd() : m_qt(std::make_unique<QtParts>()) {}
+CWnd::CWnd() : m_qt(std::make_unique<QtParts>(*this)) {}
 
 CWnd::~CWnd() = default;
 
@@ -100,6 +109,20 @@ bool CWnd::TakePaintRequest() {
     const bool pending = m_paintPending;
     m_paintPending = false;
     return pending;
+}
+
+BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    return m_qt->posted.Post(message, wParam, lParam) ? TRUE : FALSE;
+}
+
+void CWnd::ShowWaitCursor(const RECT* area) {
+    RECT client{};
+    GetClientRect(&client);
+    m_qt->waitCursor.Show(m_qt->widget, ToQRect(area ? *area : client) & ToQRect(client));
+}
+
+void CWnd::HideWaitCursor() {
+    m_qt->waitCursor.Hide();
 }
 
 UINT CWnd::SetTimer(UINT id, UINT elapseMs) {
@@ -210,6 +233,14 @@ void CWnd::DispatchTimer(UINT id) {
     if (!Dispatch(MessageKind::Timer, 0, args)) OnTimer(id);
 }
 
+LRESULT CWnd::DispatchPosted(UINT message, WPARAM wParam, LPARAM lParam) {
+    MessageArgs args;
+    args.wParam = wParam;
+    args.lParam = lParam;
+    Dispatch(MessageKind::Message, message, args);
+    return args.result;
+}
+
 bool CWnd::DispatchKeyDown(UINT key) {
     MessageArgs args;
     args.key = key;
@@ -241,6 +272,7 @@ void CWnd::AttachWindow(QWidget* widget, const QSize& surfaceSize, const QColor&
                         int surfaceScale) {
     m_qt->widget = widget;
     if (!widget) {
+        m_qt->posted.Close();
         m_qt->timers.clear();
         m_qt->surface = QImage();
         m_paintPending = false;
@@ -254,4 +286,5 @@ void CWnd::AttachWindow(QWidget* widget, const QSize& surfaceSize, const QColor&
     m_paintPending = true; // the first showing paints
     GetClientRect(&m_invalid);
     ApplyIcons();
+    m_qt->posted.Open();
 }

@@ -40,6 +40,10 @@ DialogWindow::DialogWindow(CDialog& owner, const Options& options, QWidget* pare
 
 void DialogWindow::Place(QWidget* widget, const QRect& logical,
                          std::function<void(double)> onScale) {
+    // Widgets deleted since (a moved wait cursor) leave no entry behind.
+    m_placed.erase(std::remove_if(m_placed.begin(), m_placed.end(),
+                                  [](const Placed& placed) { return !placed.widget; }),
+                   m_placed.end());
     m_placed.push_back({widget, logical, std::move(onScale)});
     widget->setGeometry(ToWidget(logical));
     if (m_placed.back().onScale) m_placed.back().onScale(m_scale);

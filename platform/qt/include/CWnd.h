@@ -36,6 +36,16 @@ class CWnd : public CCmdTarget {
     // The same, but only rect (client pixels) reaches the screen; nullptr is the whole area.
     void InvalidateRect(const RECT* rect, BOOL bErase = TRUE);
 
+    // Queues message for the message map, to be handled on the window's thread once the current
+    // handler has returned; safe from any thread. FALSE: the window does not exist, and the
+    // message is dropped (as are those still queued when it goes).
+    BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+
+    // A wait cursor over area (client pixels; nullptr: the whole client area) until it is hidden.
+    // Clicks there still reach the window.
+    void ShowWaitCursor(const RECT* area = nullptr);
+    void HideWaitCursor();
+
     // Starts timer id with the period (at least 10 ms); setting it again restarts its period.
     // Returns id, or 0 when the window does not exist yet.
     UINT SetTimer(UINT id, UINT elapseMs);
@@ -73,6 +83,7 @@ class CWnd : public CCmdTarget {
     HBRUSH DispatchCtlColor(CDC* dc, CWnd* control, UINT ctlColor);
     void DispatchLButtonDown(UINT flags, CPoint point);
     void DispatchTimer(UINT id);
+    LRESULT DispatchPosted(UINT message, WPARAM wParam, LPARAM lParam);
     // Returns whether a handler took the key (bound it and did not pass it on).
     bool DispatchKeyDown(UINT key);
     // Returns whether the map bound the command.
@@ -91,7 +102,7 @@ class CWnd : public CCmdTarget {
     bool Dispatch(MessageKind kind, UINT id, MessageArgs& args);
     void ApplyIcons();
 
-    struct QtParts; // the widget, the paint surface and the timers
+    struct QtParts; // the widget, the paint surface, the timers, posted messages, the wait cursor
     std::unique_ptr<QtParts> m_qt;
     UINT m_id = 0;
     CWnd* m_parent = nullptr;

@@ -23,7 +23,8 @@ enum class MessageKind {
     Command,
     EditSetFocus,
     EditKillFocus,
-    KeyDown
+    KeyDown,
+    Message // a posted message, by its number
 };
 
 // What an event carries to its handler, and the control-colour handler's answer.
@@ -37,6 +38,9 @@ struct MessageArgs {
     UINT timerId = 0;
     UINT key = 0; // virtual-key code
     UINT repeat = 0;
+    WPARAM wParam = 0; // of a posted message
+    LPARAM lParam = 0;
+    LRESULT result = 0; // the message handler's answer
 };
 
 struct MessageMapEntry {
@@ -91,6 +95,11 @@ const MessageMapEntry* FindMessageEntry(const MessageMap* map, MessageKind kind,
     {MessageKind::CtlColor, 0, [](CCmdTarget* target, MessageArgs& args) {                         \
          args.brush =                                                                              \
              static_cast<ThisClass*>(target)->OnCtlColor(args.dc, args.control, args.ctlColor);    \
+     }},
+// LRESULT handler(WPARAM, LPARAM), for a message posted to the window (WM_APP and up).
+#define ON_MESSAGE(message, handler)                                                               \
+    {MessageKind::Message, UINT(message), [](CCmdTarget* target, MessageArgs& args) {              \
+         args.result = static_cast<ThisClass*>(target)->handler(args.wParam, args.lParam);         \
      }},
 #define ON_COMMAND(id, handler) FIVORA_MAP_ENTRY(MessageKind::Command, id, handler())
 #define ON_BN_CLICKED(id, handler) ON_COMMAND(id, handler)

@@ -4,6 +4,7 @@
 
 constexpr UINT WM_SETICON = 0x80;
 constexpr UINT WM_USER = 0x400;
+constexpr UINT WM_APP = 0x8000; // WM_APP .. 0xBFFF: the program's own posted messages
 
 constexpr UINT EM_LIMITTEXT = 0xC5;
 
