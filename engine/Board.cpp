@@ -57,13 +57,15 @@ int CBoard::GetLastMove(int* x, int* y) const {
     return 1;
 }
 
-int CBoard::TakeBackTwo() {
+int CBoard::TakeBackOne() {
     BoardPos point;
-    for (int i = 0; i < 2; ++i) {
-        if (!m_History.Pop(&point)) return 0;
-        PlaceStone(point.x, point.y, CELL_EMPTY);
-    }
+    if (!m_History.Pop(&point)) return 0;
+    PlaceStone(point.x, point.y, CELL_EMPTY);
     return 1;
+}
+
+int CBoard::TakeBackTwo() {
+    return TakeBackOne() && TakeBackOne() ? 1 : 0;
 }
 
 int CBoard::CheckFive() {

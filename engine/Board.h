@@ -56,6 +56,7 @@ class CBoard {
     int GetMoveCount() const { return m_History.GetCount(); }
     int GetSideToMove() const { return m_nSideToMove; }
     void SetSideToMove(int side) { m_nSideToMove = side; }
+    int TakeBackOne(); // the newest stone; 0 when the history is empty
     int TakeBackTwo();
     int CheckFive();
     int GetLevel() const { return m_nLevel; }

@@ -148,6 +148,23 @@ TEST(Board, TakeBackTwoRunningOutOfHistory) {
     EXPECT_EQ(board.GetSideToMove(), CELL_WHITE);
 }
 
+TEST(Board, TakeBackOneClearsOnlyTheNewestPointAndLeavesTheTurn) {
+    CBoard board;
+    EXPECT_EQ(board.TakeBackOne(), 0);
+    board.PlaceStone(7, 7, CELL_BLACK);
+    board.PlaceStone(8, 8, CELL_WHITE);
+    const int side = board.GetSideToMove();
+    EXPECT_EQ(board.TakeBackOne(), 1);
+    EXPECT_EQ(board.GetCell(8, 8), CELL_EMPTY);
+    EXPECT_EQ(board.GetCell(7, 7), CELL_BLACK);
+    EXPECT_EQ(board.GetMoveCount(), 1);
+    EXPECT_EQ(board.GetSideToMove(), side);
+    int x = -1, y = -1;
+    board.GetLastMove(&x, &y);
+    EXPECT_EQ(x, 7);
+    EXPECT_EQ(y, 7);
+}
+
 TEST(Board, TakeBackTwoClearsWhateverNowStandsOnTheHistoryPoints) {
     CBoard board;
     board.PlaceStone(1, 1, CELL_BLACK);
