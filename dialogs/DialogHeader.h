@@ -8,3 +8,6 @@ void DrawDialogHeader(CDC* pDC, const WCHAR* title, COLORREF color);
 
 // The blue of the header rule, which the dialogs also give their titles.
 constexpr COLORREF kHeaderBlue = RGB(0, 0, 255);
+
+// The caption of the boxes that tell a saved game could not be written or read.
+constexpr const WCHAR* kFailureCaption = u"Failure";

@@ -14,17 +14,14 @@
 
 namespace {
 
-const WCHAR kExtension[] = u".dat";
-constexpr int kExtensionLength = 4;
-
 // Cuts ".dat" off a saved game's name; false for any other name.
 bool CutExtension(WCHAR* name) {
     const int length = int(std::char_traits<WCHAR>::length(name));
-    if (length < kExtensionLength ||
-        std::char_traits<WCHAR>::compare(name + length - kExtensionLength, kExtension,
-                                         kExtensionLength) != 0)
+    if (length < kSavedGameExtensionLength ||
+        std::char_traits<WCHAR>::compare(name + length - kSavedGameExtensionLength,
+                                         kSavedGameExtension, kSavedGameExtensionLength) != 0)
         return false;
-    name[length - kExtensionLength] = 0;
+    name[length - kSavedGameExtensionLength] = 0;
     return true;
 }
 
@@ -98,7 +95,7 @@ void CLoadGameDlg::OnOK() {
     const CGameWindow* game = GetGameWindow();
     if (SelectedPath(path, &index) && game && game->GetBoard() &&
         !game->GetBoard()->LoadFromFile(path)) {
-        MessageBox(FindString(IDS_LOAD_FAILED), u"Failure", MB_OK);
+        MessageBox(FindString(IDS_LOAD_FAILED), kFailureCaption, MB_OK);
         return;
     }
     CDialog::OnOK();

@@ -18,7 +18,6 @@ constexpr int kNameCapacity = 96; // what is read back, terminator included
 constexpr int kDefaultNameSize = 32;
 
 const WCHAR* const kFailureText = u"File existing. Please try a new file name!";
-const WCHAR* const kFailureCaption = u"Failure";
 
 void FormatDefaultName(const SYSTEMTIME& t, WCHAR (&out)[kDefaultNameSize]) {
     FormatAsciiText(out, "%.04d_%.02d_%.02d_%.02d_%.02d_%.02d", t.wYear, t.wMonth, t.wDay, t.wHour,

@@ -1,6 +1,7 @@
 #include "GameResources.h"
 
 #include "FivoraVersion.h"
+#include "GameLayout.h"
 #include "WindowMessages.h"
 #include "resource.h"
 
@@ -13,13 +14,10 @@ constexpr DWORD kGameStyle = WS_POPUP | WS_VISIBLE | WS_CAPTION | DS_SETFONT;
 constexpr DWORD kGameExStyle = WS_EX_CAPTIONOKBTN | WS_EX_APPWINDOW;
 constexpr const WCHAR* kFont = u"System";
 
-// The handheld's screen, and the game window's picture and command bar on it. The paint
-// surface is the whole screen; the rows below the bar are never shown.
-constexpr short kScreenWidth = 240;
-constexpr short kScreenHeight = 320;
-constexpr short kGamePictureHeight = 272;
+// The game window's picture with its command bar below it. The paint surface is the whole
+// screen; the rows below the bar are never shown.
 constexpr short kCommandBarHeight = 26;
-constexpr PictureLayout kGamePicture = {kScreenWidth, kGamePictureHeight, kCommandBarHeight};
+constexpr PictureLayout kGamePicture = {kScreenWidth, kPictureHeight, kCommandBarHeight};
 
 // ---- Dialog templates ---------------------------------------------------------------------
 
@@ -156,7 +154,7 @@ const BinaryResource kBinaries[] = {
 };
 
 const ResourceTable kTable = {
-    {kScreenWidth, kScreenHeight, kGamePictureHeight + kCommandBarHeight,
+    {kScreenWidth, kScreenHeight, kPictureHeight + kCommandBarHeight,
      // A narrow face, so that a clock such as "59:59" fits the status panel's 25-pixel box.
      u"DejaVu Sans Condensed", 10},
     "fivora",

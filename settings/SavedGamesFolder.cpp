@@ -8,7 +8,6 @@
 namespace {
 
 const WCHAR kFolderName[] = u"GamesSaved";
-const WCHAR kExtension[] = u".dat";
 
 int Length(const WCHAR* text) {
     return int(std::char_traits<WCHAR>::length(text));
@@ -93,7 +92,7 @@ BOOL BuildSavedGamePathIn(const WCHAR* folder, const WCHAR* name, WCHAR* path, i
     if (path != folder) std::copy(folder, folder + at + 1, path);
     const bool built = at > 0 && !HasPathSeparator(name) && AppendAt(path, capacity, at, u"\\") &&
                        AppendAt(path, capacity, at + 1, name) &&
-                       AppendAt(path, capacity, at + 1 + Length(name), kExtension);
+                       AppendAt(path, capacity, at + 1 + Length(name), kSavedGameExtension);
     if (!built) path[0] = 0;
     return built ? TRUE : FALSE;
 }

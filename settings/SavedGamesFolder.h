@@ -4,6 +4,9 @@
 #include "PlatformTypes.h"
 
 constexpr int kSavedGamePathCapacity = 256;
+// What every saved game's file name ends in.
+constexpr WCHAR kSavedGameExtension[] = u".dat";
+constexpr int kSavedGameExtensionLength = int(sizeof kSavedGameExtension / sizeof(WCHAR)) - 1;
 
 // The program's folder, '\' and "GamesSaved", without a trailing '\'. Left empty when that
 // would not fit in capacity characters with its terminator. Does not create the folder.

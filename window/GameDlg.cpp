@@ -4,6 +4,7 @@
 #include "BoardQueries.h"
 #include "CPaintDC.h"
 #include "CWinApp.h"
+#include "GameLayout.h"
 #include "GameResources.h"
 #include "LoadGameDlg.h"
 #include "MemDC.h"
@@ -24,18 +25,12 @@ constexpr UINT kClockTimer = 2;
 constexpr UINT kClockPeriodMs = 1000;
 constexpr int kClockWrap = 3600;
 
-constexpr int kCellPixels = 15;
-constexpr int kGridOrigin = 8;
-constexpr int kGridEnd = 232;
-constexpr int kStonePixels = 14;
+constexpr int kGridEnd = kGridOrigin + BOARD_SIZE * kGridPitch - 1;
 constexpr int kLastLine = BOARD_SIZE - 1;
 
 // The paint surface is the handheld's screen; the picture fills its top, the rest is black.
-constexpr RECT kSurfaceRect = {0, 0, 240, 320};
-constexpr RECT kBelowPictureRect = {0, 272, 240, 320};
-constexpr RECT kLevelRect = {60, 230, 110, 270};
-constexpr RECT kMovesRect = {195, 230, 220, 250};
-constexpr RECT kClockRect = {195, 250, 220, 267};
+constexpr RECT kSurfaceRect = {0, 0, kScreenWidth, kScreenHeight};
+constexpr RECT kBelowPictureRect = {0, kPictureHeight, kScreenWidth, kScreenHeight};
 constexpr COLORREF kStatusColor = RGB(0, 0, 128);
 constexpr COLORREF kHintKey = RGB(255, 255, 255);
 // The winning stones' mark: a red square in a white frame, plain on black and on white stones.
@@ -46,7 +41,7 @@ constexpr COLORREF kWinMarkCoreColor = RGB(224, 0, 0);
 // Stands out on the wood and on both stones.
 constexpr COLORREF kCursorColor = RGB(255, 0, 255);
 constexpr int kCursorWidth = 2;
-constexpr BoardPos kCursorStart{7, 7};
+constexpr BoardPos kCentre{kCentreLine, kCentreLine};
 
 constexpr BYTE kSwissFamily = 0x20; // default pitch
 constexpr LONG kStatusFontHeight = -12;
@@ -201,8 +196,8 @@ void CGameDlg::PlaySoundIfOn(UINT waveId) {
 
 int CGameDlg::PixelToCell(int px, int py, BoardPos* cell) {
     if (px < kGridOrigin || px > kGridEnd || py < kGridOrigin || py > kGridEnd) return 0;
-    cell->x = (px - kGridOrigin) / kCellPixels;
-    cell->y = (py - kGridOrigin) / kCellPixels;
+    cell->x = (px - kGridOrigin) / kGridPitch;
+    cell->y = (py - kGridOrigin) / kGridPitch;
     return 1;
 }
 
@@ -265,11 +260,11 @@ void CGameDlg::OnNewGame() {
     m_nMoveCount = 0;
     m_nElapsedSeconds = 0;
     m_bGameOver = 0;
-    m_cursor = kCursorStart;
+    m_cursor = kCentre;
     m_bCursorShown = 0;
     m_pBoard->Reset();
     PlaySoundIfOn(IDW_NEW_GAME);
-    if (m_nPeopleFirst == 0) m_pBoard->PlaceStone(7, 7, m_pBoard->GetSideToMove());
+    if (m_nPeopleFirst == 0) m_pBoard->PlaceStone(kCentre.x, kCentre.y, m_pBoard->GetSideToMove());
     SetTimer(kClockTimer, kClockPeriodMs);
     Invalidate(FALSE);
 }
@@ -341,7 +336,7 @@ void CGameDlg::OnToolHint() {
 void CGameDlg::OnTimer(UINT nIDEvent) {
     if (nIDEvent == kClockTimer && m_bGameOver == 0) {
         if (++m_nElapsedSeconds == kClockWrap) m_nElapsedSeconds = 0;
-        InvalidateRect(&kClockRect, FALSE); // only the clock changes
+        InvalidateRect(&kClockBox, FALSE); // only the clock changes
     }
     CDialog::OnTimer(nIDEvent);
 }
@@ -389,8 +384,8 @@ void CGameDlg::OnAbout() {
 
 int CGameDlg::CellToPixel(int x, int y, CPoint* pixel) {
     if (x < 0 || x > kLastLine || y < 0 || y > kLastLine) return 0;
-    pixel->x = kCellPixels * x + kGridOrigin;
-    pixel->y = kCellPixels * y + kGridOrigin;
+    pixel->x = kGridPitch * x + kGridOrigin;
+    pixel->y = kGridPitch * y + kGridOrigin;
     return 1;
 }
 
@@ -516,14 +511,14 @@ void CGameDlg::DrawStatus(CDC& dc) {
     const COLORREF oldColor = dc.SetTextColor(kStatusColor);
 
     HFONT oldFont = dc.SelectObject(m_hStatusFont);
-    DrawStatusText(dc, LevelName(m_nComputerLevel), kLevelRect);
+    DrawStatusText(dc, LevelName(m_nComputerLevel), kLevelBox);
     dc.SelectObject(oldFont);
 
     WCHAR text[32];
     FormatAsciiText(text, "%4d", m_nMoveCount);
-    DrawStatusText(dc, text, kMovesRect);
+    DrawStatusText(dc, text, kMovesBox);
     FormatAsciiText(text, "%2d:%2d", m_nElapsedSeconds / 60, m_nElapsedSeconds % 60);
-    DrawStatusText(dc, text, kClockRect);
+    DrawStatusText(dc, text, kClockBox);
 
     dc.SetTextColor(oldColor);
 }

@@ -3,6 +3,7 @@
 // live copies of the three settings; turns taps and commands into moves; runs the clock; paints.
 #include "Board.h"
 #include "CDC.h"
+#include "GameLayout.h"
 #include "GameWindow.h"
 #include "Gdi.h"
 #include "MessageMap.h"
@@ -94,7 +95,7 @@ class CGameDlg : public CGameWindow {
     int m_nMoveCount;
     HFONT m_hStatusFont;
     // The keyboard's board cursor: shown from an arrow key until the next tap.
-    BoardPos m_cursor{7, 7};
+    BoardPos m_cursor{kCentreLine, kCentreLine};
     int m_bCursorShown = 0;
 
     DECLARE_MESSAGE_MAP()

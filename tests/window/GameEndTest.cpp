@@ -17,7 +17,7 @@ using namespace SurfaceProbe;
 
 namespace {
 
-const QRect kLevelRect(60, 230, 50, 40);
+const QRect kLevelRect = SurfaceProbe::ToQRect(kLevelBox);
 
 bool IsWinMarkRed(QRgb p) {
     return qRed(p) > 200 && qGreen(p) < 40 && qBlue(p) < 40;

@@ -11,13 +11,12 @@ using namespace SurfaceProbe;
 
 namespace {
 
-const QRect kPicture(0, 0, 240, 272);
-const QRect kBelowPicture(0, 272, 240, 48);
-const QRect kGrid(0, 0, 240, 230);   // the board, down to where the status texts begin
-const QRect kPanel(0, 233, 240, 39); // under the grid, down to the picture's end
-const QRect kLevelRect(60, 230, 50, 40);
-const QRect kMovesRect(195, 230, 25, 20);
-const QRect kTimeRect(195, 250, 25, 17);
+// Under the grid, down to the picture's end.
+constexpr int kPanelTop = kGridOrigin + BOARD_SIZE * kGridPitch;
+const QRect kPanel(0, kPanelTop, kScreenWidth, kPictureHeight - kPanelTop);
+const QRect kLevelRect = ToQRect(kLevelBox);
+const QRect kMovesRect = ToQRect(kMovesBox);
+const QRect kTimeRect = ToQRect(kClockBox);
 
 bool IsDark(QRgb pixel) {
     return qMax(qRed(pixel), qMax(qGreen(pixel), qBlue(pixel))) < 110;
@@ -54,7 +53,7 @@ TEST_F(GameWindowTest, WelcomeScreenShowsOnlyTheWelcomePicture) {
         GameDlgTestAccess::SetMoveCount(dlg, 1234);
         const QImage surface = Repaint(dlg);
         const QImage welcome = ResourceImage(IDB_WELCOME);
-        ASSERT_EQ(welcome.size(), QSize(240, 272));
+        ASSERT_EQ(welcome.size(), kPicture.size());
         EXPECT_EQ(surface.copy(kPicture), welcome);
         ExpectBlackBelowThePicture(surface);
     });

@@ -12,12 +12,6 @@
 
 using namespace SurfaceProbe;
 
-namespace {
-
-const QRect kGrid(0, 0, 240, 230);
-
-} // namespace
-
 // Each side has a four with one open end, so each side's best point is its own five and the two
 // differ: a hint drawn for the wrong side lands on the other five.
 TEST_F(GameWindowTest, HintIsForTheSideToMove) {

@@ -14,9 +14,9 @@ using namespace SurfaceProbe;
 
 namespace {
 
-const QRect kLevelBox(60, 230, 50, 40);
-const QRect kMovesBox(195, 230, 25, 20);
-const QRect kClockBox(195, 250, 25, 17);
+const QRect kLevel = ToQRect(kLevelBox);
+const QRect kMoves = ToQRect(kMovesBox);
+const QRect kClock = ToQRect(kClockBox);
 
 // The board picture with text drawn into box by Qt itself, as the panel should show it.
 QImage Expected(const QImage& board, const QRect& box, const QFont& font, const QString& text) {
@@ -63,9 +63,9 @@ TEST_F(GameWindowTest, StatusPanelShowsTheLevelTheMovesAndTheClock) {
             GameDlgTestAccess::SetMoveCount(dlg, c.moves);
             GameDlgTestAccess::SetElapsedSeconds(dlg, c.seconds);
             const QImage surface = Repaint(dlg);
-            ExpectBoxShows(surface, board, kLevelBox, dlg.GetStatusFont(), c.levelText);
-            ExpectBoxShows(surface, board, kMovesBox, stock, c.movesText);
-            ExpectBoxShows(surface, board, kClockBox, stock, c.clockText);
+            ExpectBoxShows(surface, board, kLevel, dlg.GetStatusFont(), c.levelText);
+            ExpectBoxShows(surface, board, kMoves, stock, c.movesText);
+            ExpectBoxShows(surface, board, kClock, stock, c.clockText);
         });
     }
 }
@@ -76,11 +76,11 @@ TEST_F(GameWindowTest, StatusPanelCountsThePlayersStones) {
         const QImage board = ResourceImage(IDB_BOARD);
         const HFONT stock = static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
         Start(dlg);
-        ExpectBoxShows(Repaint(dlg), board, kMovesBox, stock, "   0");
+        ExpectBoxShows(Repaint(dlg), board, kMoves, stock, "   0");
         Tap(dlg, 7, 7);
-        ExpectBoxShows(Repaint(dlg), board, kMovesBox, stock, "   1");
+        ExpectBoxShows(Repaint(dlg), board, kMoves, stock, "   1");
         Tap(dlg, 0, 0);
         ASSERT_EQ(dlg.GetBoard()->GetMoveCount(), 4) << "two taps, two replies";
-        ExpectBoxShows(Repaint(dlg), board, kMovesBox, stock, "   2");
+        ExpectBoxShows(Repaint(dlg), board, kMoves, stock, "   2");
     });
 }

@@ -19,12 +19,17 @@ template <typename Visit> void ForEachPixel(const QImage& image, const QRect& ar
 
 } // namespace
 
+QRect ToQRect(const RECT& rect) {
+    return QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1));
+}
+
 QRect CellRect(int x, int y) {
-    return QRect(15 * x + 8, 15 * y + 8, 14, 14);
+    return QRect(kGridPitch * x + kGridOrigin, kGridPitch * y + kGridOrigin, kStonePixels,
+                 kStonePixels);
 }
 
 QPoint CellCentre(int x, int y) {
-    return CellRect(x, y).topLeft() + QPoint(7, 7);
+    return CellRect(x, y).topLeft() + QPoint(kStonePixels / 2, kStonePixels / 2);
 }
 
 QImage ResourceImage(UINT id) {
