@@ -22,6 +22,8 @@ bool AppendAt(WCHAR* buffer, int capacity, int at, const WCHAR* text) {
 }
 
 const WCHAR kUserGamesFolder[] = u"\\fivora\\GamesSaved";
+// A program whose folder holds this is a copy in the folder it was built in.
+const WCHAR kBuildFolderMark[] = u"CMakeCache.txt";
 
 // <user data>\fivora\GamesSaved, with the folders above GamesSaved made so that Save only has
 // to make the last one, as it does beside the program. Empty when it would not fit.
@@ -38,6 +40,19 @@ void GetUserGamesFolder(WCHAR* buffer, int capacity) {
         CreateDirectory(buffer, nullptr);
         buffer[i] = u'\\';
     }
+}
+
+// folder is <program folder>\GamesSaved.
+bool IsInBuildFolder(const WCHAR* folder) {
+    WCHAR mark[kSavedGamePathCapacity] = {};
+    const int at = Length(folder) - Length(kFolderName);
+    if (at <= 0 || at >= kSavedGamePathCapacity || folder[at - 1] != u'\\') return false;
+    std::copy(folder, folder + at, mark);
+    if (!AppendAt(mark, kSavedGamePathCapacity, at, kBuildFolderMark)) return false;
+    const HANDLE file = CreateFile(mark, GENERIC_READ, 0, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    CloseHandle(file);
+    return true;
 }
 
 } // namespace
@@ -59,14 +74,16 @@ void GetProgramGamesFolder(WCHAR* buffer, int capacity) {
     }
 }
 
-// An installed copy cannot write beside its program: its games go to the user's data folder.
-// A program whose own path is unknown (or holds a '\' in a name) gets no folder at all, so
-// nothing is saved in a place it cannot name.
+// An installed copy keeps its games in the user's data folder, also where it could write beside
+// itself (root can write into /usr/bin, which the package would then leave behind). A program
+// whose own path is unknown (or holds a '\' in a name) gets no folder at all, so nothing is
+// saved in a place it cannot name.
 void GetSavedGamesFolder(WCHAR* buffer, int capacity) {
     GetProgramGamesFolder(buffer, capacity);
     WCHAR probe[2];
     const bool programKnown = GetModuleFileName(probe, 2) > 0;
-    if (capacity > 0 && programKnown && !CanUseFolder(buffer)) GetUserGamesFolder(buffer, capacity);
+    if (capacity > 0 && programKnown && !(IsInBuildFolder(buffer) && CanUseFolder(buffer)))
+        GetUserGamesFolder(buffer, capacity);
 }
 
 bool HasPathSeparator(const WCHAR* name) {

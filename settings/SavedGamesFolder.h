@@ -1,6 +1,6 @@
 #pragma once
-// Where saved games live: the folder "GamesSaved" beside the program file, or in the user's
-// data folder when the one beside the program cannot be made or written.
+// Where saved games live: the folder "GamesSaved" beside a program run from its build folder,
+// else (an installed copy, or a build folder that cannot be written) in the user's data folder.
 #include "PlatformTypes.h"
 
 constexpr int kSavedGamePathCapacity = 256;
@@ -12,7 +12,8 @@ constexpr int kSavedGameExtensionLength = int(sizeof kSavedGameExtension / sizeo
 // would not fit in capacity characters with its terminator. Does not create the folder.
 void GetProgramGamesFolder(WCHAR* buffer, int capacity);
 
-// The folder beside the program when it exists and can be written, or could be made; else
+// The folder beside the program when the program is in its build folder (CMake's cache beside
+// it) and the folder exists and can be written, or could be made; else
 // <user data>\fivora\GamesSaved (the folders above it made). Either is left empty when it
 // would not fit. Does not create GamesSaved itself.
 void GetSavedGamesFolder(WCHAR* buffer, int capacity);

@@ -295,9 +295,12 @@ void CGameDlg::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
     CDialog::OnKeyDown(nChar, nRepCnt, nFlags);
 }
 
+// The first press only shows the cursor, so the player sees where it starts.
 void CGameDlg::MoveCursor(int dx, int dy) {
-    m_cursor.x = std::clamp(m_cursor.x + dx, 0, kLastLine);
-    m_cursor.y = std::clamp(m_cursor.y + dy, 0, kLastLine);
+    if (m_bCursorShown) {
+        m_cursor.x = std::clamp(m_cursor.x + dx, 0, kLastLine);
+        m_cursor.y = std::clamp(m_cursor.y + dy, 0, kLastLine);
+    }
     m_bCursorShown = 1;
     Invalidate(FALSE);
 }

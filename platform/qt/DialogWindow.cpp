@@ -174,6 +174,14 @@ void DialogWindow::mousePressEvent(QMouseEvent* event) {
 
 void DialogWindow::keyPressEvent(QKeyEvent* event) {
     if (DispatchPlainKey(*event)) return;
+    // The desktop's Quit key (Ctrl+Q on Linux desktops, whatever the theme says) does what the
+    // close button does, until an accelerator takes it.
+    const bool quitKey = event->matches(QKeySequence::Quit) ||
+                         event->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Q);
+    if (m_closeSendsOk && quitKey) {
+        m_owner.DispatchCommand(IDOK);
+        return;
+    }
     switch (event->key()) {
     case Qt::Key_Escape:
         // The game window ignores Escape: a stray key must never end a game.

@@ -50,12 +50,14 @@ TEST(SavedGamesFolderTest, NoneForAProgramFolderWithABackslash) {
     SetNativeModuleFileNameOverride(nullptr);
 }
 
-// The program lives in <tmp>/bin; the user's data folder is <tmp>/data, or <tmp>/home's
-// ~/.local/share when the variable is unset or not absolute.
+// The program lives in <tmp>/bin, its build folder (CMake's cache beside it); the user's data
+// folder is <tmp>/data, or <tmp>/home's ~/.local/share when the variable is unset or not
+// absolute.
 class SavedGamesFolderChoice : public testing::Test {
   protected:
     void SetUp() override {
         mkdir(m_root.NativePath("bin").c_str(), 0755);
+        std::ofstream(m_root.NativePath("bin/CMakeCache.txt")) << "# cache\n";
         SetModuleFileNameOverride(m_root.WidePath(u"bin\\fivora").c_str());
         Keep("XDG_DATA_HOME", m_savedData);
         Keep("HOME", m_savedHome);
@@ -124,6 +126,38 @@ TEST_F(SavedGamesFolderChoice, InTheUserDataFolderWhenTheOneBesideIsNotWritable)
     rmdir(m_root.NativePath("bin/GamesSaved").c_str());
     chmod(m_root.NativePath("bin").c_str(), 0555); // as /usr/bin is for its users
     EXPECT_EQ(Chosen(), InData());
+}
+
+// Only a copy in its build folder keeps its games beside itself: an installed one (root may
+// write into its folder too) or a copy whose folder lacks the build's cache uses the user's.
+TEST_F(SavedGamesFolderChoice, InstalledCopiesUseTheUserDataFolderWhereverTheyCanWrite) {
+    struct Case {
+        const char* folder;    // the program's folder under <tmp>
+        bool built;            // CMake's cache beside the program
+        mode_t mode;           // of the program's folder
+        bool besideForAnyUser; // its games beside it
+    };
+    const Case cases[] = {
+        {"build", true, 0755, true},
+        {"usr/bin", false, 0755, false}, // as root sees /usr/bin
+        {"usr/local/bin", false, 0755, false},
+        {"opt/fivora/bin", false, 0555, false},
+        {"readonly-build", true, 0555, false}, // not for root, who can write there
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        const std::string folder = m_root.NativePath(c.folder);
+        ASSERT_EQ(std::system(("mkdir -p '" + folder + "'").c_str()), 0);
+        if (c.built) std::ofstream(folder + "/CMakeCache.txt") << "# cache\n";
+        chmod(folder.c_str(), c.mode);
+        std::u16string program(c.folder, c.folder + std::char_traits<char>::length(c.folder));
+        for (char16_t& ch : program)
+            if (ch == u'/') ch = u'\\';
+        SetModuleFileNameOverride(m_root.WidePath(program + u"\\fivora").c_str());
+        const bool expectBeside = c.besideForAnyUser || (geteuid() == 0 && c.built);
+        EXPECT_EQ(Chosen(), expectBeside ? m_root.WidePath(program + u"\\GamesSaved") : InData());
+        chmod(folder.c_str(), 0755);
+    }
 }
 
 TEST_F(SavedGamesFolderChoice, HomeDataFolderWhenTheVariableIsUnsetOrNotAbsolute) {

@@ -78,6 +78,22 @@ TEST_F(GameWindowTest, SpaceOnTheWelcomePictureStartsTheGameAsTheFirstTapDoes) {
     });
 }
 
+// Before the first tap there are no accelerators yet; the Quit key still asks, as Enter does.
+TEST_F(GameWindowTest, EnterAndCtrlQOnTheWelcomePictureBothAskTheQuitQuestion) {
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_Return, Qt::KeyboardModifiers()},
+          std::pair{Qt::Key_Q, Qt::KeyboardModifiers(Qt::ControlModifier)}}) {
+        SCOPED_TRACE(QKeySequence(key | modifiers).toString().toStdString());
+        Run([&](CGameDlg& dlg) {
+            m_boxes.Forget();
+            m_boxes.Answer(QMessageBox::No);
+            Press(dlg, key, modifiers);
+            EXPECT_EQ(m_boxes.Seen(), (std::vector<SeenBox>{{kQuitQuestion, "Fivora"}}));
+            EXPECT_EQ(dlg.IsWelcome(), 1) << "answered No: still waiting for the first tap";
+        });
+    }
+}
+
 TEST_F(GameWindowTest, CursorFrameIsPaintedOnlyWhileShownAndStaysOnTheBoard) {
     Run([&](CGameDlg& dlg) {
         Start(dlg);
@@ -85,8 +101,11 @@ TEST_F(GameWindowTest, CursorFrameIsPaintedOnlyWhileShownAndStaysOnTheBoard) {
             << "mouse play never shows the cursor";
 
         Press(dlg, Qt::Key_Right);
-        EXPECT_EQ(dlg.GetCursor().x, 8) << "the first arrow shows the cursor and moves it";
+        EXPECT_EQ(dlg.GetCursor().x, 7) << "the first arrow only shows the cursor, at the centre";
         EXPECT_EQ(dlg.GetCursor().y, 7);
+        EXPECT_EQ(PixelBounds(PaintPending(dlg), BoardArea(), IsCursorColour), CursorFrame(7, 7));
+        Press(dlg, Qt::Key_Right);
+        EXPECT_EQ(dlg.GetCursor().x, 8) << "the next one moves it";
         EXPECT_EQ(PixelBounds(PaintPending(dlg), BoardArea(), IsCursorColour), CursorFrame(8, 7));
 
         PressTimes(dlg, Qt::Key_Up, 20);
@@ -104,7 +123,9 @@ TEST_F(GameWindowTest, CursorFrameIsPaintedOnlyWhileShownAndStaysOnTheBoard) {
         EXPECT_EQ(dlg.IsCursorShown(), 0) << "a tap hides the cursor";
         EXPECT_EQ(CountPixels(PaintPending(dlg), BoardArea(), IsCursorColour), 0);
         Press(dlg, Qt::Key_Up);
-        EXPECT_EQ(dlg.GetCursor().x, 1) << "it kept its point";
+        EXPECT_EQ(dlg.GetCursor().x, 1) << "shown again where it was";
+        EXPECT_EQ(dlg.GetCursor().y, 14);
+        Press(dlg, Qt::Key_Up);
         EXPECT_EQ(dlg.GetCursor().y, 13);
 
         Press(dlg, Qt::Key_N, Qt::ControlModifier);
@@ -125,7 +146,7 @@ TEST_F(GameWindowTest, SpaceAndEnterAtTheCursorPlayLikeATapThere) {
 
         Press(dlg, Qt::Key_Down);
         Press(dlg, Qt::Key_Space);
-        EXPECT_NE(dlg.GetBoard()->GetCell(7, 8), CELL_EMPTY);
+        EXPECT_NE(dlg.GetBoard()->GetCell(7, 7), CELL_EMPTY) << "the first arrow only showed it";
         EXPECT_EQ(dlg.GetBoard()->GetMoveCount(), 2) << "the stone and the computer's reply";
         EXPECT_EQ(dlg.GetMoveCount(), 1);
         EXPECT_EQ(m_sounds.Ids(), std::vector<UINT>{IDW_CLICK});
