@@ -56,7 +56,7 @@ const DialogItemTemplate kLoadItems[] = {
 const DialogItemTemplate kAboutItems[] = {
     {ControlClass::Static, IDC_ABOUT_NAME, u"Talvex Fivora", 5, 75, 120, 8, SS_CENTER | WS_GROUP, 0,
      0},
-    {ControlClass::Static, IDC_ABOUT_PLATFORM, u"for Pocket PC", 5, 86, 120, 8,
+    {ControlClass::Static, IDC_ABOUT_PLATFORM, u"for Linux", 5, 86, 120, 8,
      SS_CENTER | WS_GROUP, 0, 0},
     {ControlClass::Static, IDC_ABOUT_VERSION, u"Version " FIVORA_VERSION_SHORT, 5, 95, 120, 8,
      SS_CENTER | WS_GROUP, 0, 0},

@@ -7,8 +7,9 @@
 #include "DialogControls.h"
 #include "DialogUnits.h"
 #include "DialogWindow.h"
+#include "EmbeddedFile.h"
 #include "Gdi.h"
-#include "GdiObjectData.h"
+#include "IconDecoder.h"
 #include "ScaledStyle.h"
 #include "UiScale.h"
 #include "WideText.h"
@@ -58,9 +59,22 @@ bool HasOwnOkOrCancel(const DialogTemplate& dialog) {
 QRect ControlRect(const DialogItemTemplate& item, const DialogUnits& units) {
     QRect rect = units.ToPixels(item.x, item.y, item.cx, item.cy);
     if (item.controlClass == ControlClass::ComboBox) rect.setHeight(units.ToPixelsY(12));
-    if (item.controlClass == ControlClass::Static && (item.style & SS_TYPEMASK) == SS_ICON)
+    // An icon has its own size, in the middle of its template's box.
+    if (item.controlClass == ControlClass::Static && (item.style & SS_TYPEMASK) == SS_ICON) {
+        const QPoint centre = rect.center();
         rect.setSize(QSize(kIconPixels, kIconPixels));
+        rect.moveCenter(centre);
+    }
     return rect;
+}
+
+// A dialog widened to the screen has its controls, as a group, in its middle: what the
+// template centres is centred in the window. 0 when they fill the width.
+int CentringShift(const DialogTemplate& dialog, const DialogUnits& units, int width) {
+    QRect group;
+    for (int i = 0; i < dialog.itemCount; ++i)
+        group |= ControlRect(dialog.items[i], units);
+    return group.isEmpty() ? 0 : std::max(0, (width - group.width()) / 2 - group.left());
 }
 
 } // namespace
@@ -257,23 +271,24 @@ void CDialog::CreateWindow(const DialogTemplate& dialog) {
 
 void CDialog::CreateControls(const DialogTemplate& dialog, const DialogUnits& units) {
     DialogControls controls(m_window.get());
+    const int left = CentringShift(dialog, units, m_window->LogicalWidth());
     for (int i = 0; i < dialog.itemCount; ++i) {
         const DialogItemTemplate& item = dialog.items[i];
         QWidget* widget = controls.Create(item);
         if (!widget) continue;
         std::function<void(double)> onScale;
         if (auto* label = qobject_cast<QLabel*>(widget); label && item.iconId) {
-            QIcon icon;
-            if (HICON loaded = LoadIcon(item.iconId)) {
-                icon = Data(loaded)->icon;
-                DeleteObject(loaded);
-            }
+            // Frames up to twice the size shown at this window's scale (past a window icon's),
+            // so that a larger one is scaled down rather than a smaller one up.
+            const QIcon icon =
+                IconDecoder::Decode(EmbeddedFile(BinaryKind::Icon, item.iconId),
+                                    2 * kIconPixels * m_window->DevicePixelsPerLogical());
             onScale = [label, icon](double scale) {
                 const int pixels = int(std::lround(kIconPixels * scale));
                 label->setPixmap(icon.pixmap(QSize(pixels, pixels), label->devicePixelRatioF()));
             };
         }
-        m_window->Place(widget, ControlRect(item, units), onScale);
+        m_window->Place(widget, ControlRect(item, units).translated(left, 0), onScale);
         if (auto* button = qobject_cast<QAbstractButton*>(widget);
             button && item.id != IDC_STATIC) {
             const UINT id = item.id;

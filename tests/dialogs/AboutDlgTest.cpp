@@ -23,6 +23,7 @@ struct AboutView {
     QImage shot;
     std::vector<Text> texts;
     QColor frameButtonText;
+    QRect icon; // the icon control, in the screenshot's pixels
     int result = 0;
 };
 
@@ -38,6 +39,8 @@ AboutView ShowAbout() {
             ASSERT_NE(label, nullptr) << id;
             view.texts.push_back({label->text(), label->geometry()});
         }
+        for (QLabel* label : dlg.GetWidget()->findChildren<QLabel*>())
+            if (!label->pixmap().isNull()) view.icon = label->geometry();
         QPushButton* ok = ButtonByText(dlg, "OK");
         ASSERT_NE(ok, nullptr);
         view.frameButtonText = ok->palette().color(QPalette::ButtonText);
@@ -83,7 +86,7 @@ TEST_F(AboutDlgTest, ShowsHeaderLogoAndBlueTexts) {
 
     ASSERT_EQ(texts.size(), 3u);
     EXPECT_EQ(texts[0].text, "Talvex Fivora");
-    EXPECT_EQ(texts[1].text, "for Pocket PC");
+    EXPECT_EQ(texts[1].text, "for Linux");
     EXPECT_EQ(texts[2].text, "Version 1.1");
 
     // The logo, unscaled, from row 26 down to where the first text begins over its lower edge.
@@ -134,6 +137,39 @@ TEST_P(AboutDlgScaleTest, TextRowsHoldNoLogoPixels) {
         }
         EXPECT_GT(ink, 10 * scale) << t.text.toStdString();
     }
+}
+
+// The columns of area that hold pixels other than the dialog's white.
+std::pair<int, int> InkColumns(const QImage& shot, const QRect& area) {
+    int left = shot.width(), right = -1;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if ((shot.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    return {left, right};
+}
+
+// The dialog is wider than its template: the texts and the icon still stand in its middle, and
+// the icon grows with the scale.
+TEST_P(AboutDlgScaleTest, TextsAndIconAreCentredAndTheIconIsScaled) {
+    const AboutView view = ShowAbout();
+    ASSERT_FALSE(view.shot.isNull());
+    const int scale = GetParam();
+    const double middle = view.shot.width() / 2.0;
+    std::vector<QRect> areas;
+    for (const Text& t : view.texts) // below the logo, whose last rows the first text overlaps
+        areas.push_back(t.place.intersected(QRect(0, 126 * scale, view.shot.width(), 10000)));
+    areas.push_back(view.icon);
+    for (const QRect& area : areas) {
+        const auto [left, right] = InkColumns(view.shot, area);
+        ASSERT_LE(left, right) << "nothing drawn in " << area.x() << "," << area.y();
+        EXPECT_NEAR((left + right + 1) / 2.0, middle, 1.5 * scale)
+            << "ink from " << left << " to " << right << " at row " << area.y();
+    }
+    const auto [iconLeft, iconRight] = InkColumns(view.shot, view.icon);
+    EXPECT_GE(iconRight - iconLeft + 1, 28 * scale) << "an icon of 32 pixels, enlarged";
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, AboutDlgScaleTest, ::testing::Values(1, 2, 3));

@@ -46,7 +46,24 @@ QRect Expected(const DialogTemplate& dialog, const DialogItemTemplate& item) {
     const double baseY = metrics.height();
     const auto x = [&](int v) { return int(std::lround(v * baseX / 4)); };
     const auto y = [&](int v) { return int(std::lround(v * baseY / 8)); };
-    return QRect(x(item.x), y(item.y), x(item.cx), y(item.cy));
+    const auto place = [&](const DialogItemTemplate& i) {
+        const bool icon =
+            i.controlClass == ControlClass::Static && (i.style & SS_TYPEMASK) == SS_ICON;
+        QRect rect(x(i.x), y(i.y), x(i.cx), y(i.cy));
+        if (icon) { // its own size, in the middle of its box
+            const QPoint centre = rect.center();
+            rect.setSize(QSize(32, 32));
+            rect.moveCenter(centre);
+        }
+        return rect;
+    };
+    // The controls, as a group, stand in the middle of a dialog widened to the screen.
+    QRect group;
+    for (int i = 0; i < dialog.itemCount; ++i)
+        group |= place(dialog.items[i]);
+    const int width = std::max(240, x(dialog.cx));
+    const int left = std::max(0, (width - group.width()) / 2 - group.left());
+    return place(item).translated(left, 0);
 }
 
 TEST(DialogControls, TemplateFontIsTheSystemSansFaceAtElevenPixels) {

@@ -70,7 +70,7 @@ const ExpectedDialog kDialogs[] = {
      {}, 0},
     {IDD_ABOUT, kSecondary, 0, 127, 171, u"About",
      {{ControlClass::Static, IDC_ABOUT_NAME, u"Talvex Fivora", 5, 75, 120, 8, SS_CENTER | WS_GROUP, 0},
-      {ControlClass::Static, IDC_ABOUT_PLATFORM, u"for Pocket PC", 5, 86, 120, 8, SS_CENTER | WS_GROUP, 0},
+      {ControlClass::Static, IDC_ABOUT_PLATFORM, u"for Linux", 5, 86, 120, 8, SS_CENTER | WS_GROUP, 0},
       {ControlClass::Static, IDC_ABOUT_VERSION, u"Version 1.1", 5, 95, 120, 8, SS_CENTER | WS_GROUP, 0},
       {ControlClass::Static, IDC_STATIC, u"", 55, 105, 20, 20, SS_ICON, IDI_APP}},
      {}, 0},

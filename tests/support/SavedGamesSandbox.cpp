@@ -25,6 +25,9 @@ SavedGamesSandbox::SavedGamesSandbox(int programFolderLength)
         m_programFolder += "/" + QString(pad, 'p');
         QDir().mkpath(m_programFolder);
     }
+    // A copy in its build folder, which keeps its games beside itself.
+    QFile cache(m_programFolder + "/CMakeCache.txt");
+    if (cache.open(QIODevice::WriteOnly)) cache.write("# cache\n");
     SetModuleFileNameOverride(ToWide(m_programFolder + "/Fivora").c_str());
 }
 
