@@ -14,9 +14,6 @@
 
 namespace {
 
-// Larger files are not settings of ours: damaged, and never written.
-constexpr qint64 kMaxFileBytes = 1 << 20;
-
 RegistryKeyHandle g_currentUser;
 
 // An empty or relative variable counts as unset.
@@ -163,8 +160,8 @@ void CRegistryStore::ReadFile() {
     struct stat st {};
     QByteArray bytes;
     const bool read = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
-                      ReadUpTo(fd, st.st_size, kMaxFileBytes + 1, bytes) &&
-                      bytes.size() <= kMaxFileBytes;
+                      ReadUpTo(fd, st.st_size, CRegistryText::kMaxFileBytes + 1, bytes) &&
+                      bytes.size() <= CRegistryText::kMaxFileBytes;
     ::close(fd);
     if (!read) {
         m_fileNeedsSettingAside = true;
@@ -281,7 +278,7 @@ bool CRegistryStore::SetAsideDamagedFile() const {
 LONG CRegistryStore::Save() {
     if (m_path.isEmpty()) return ERROR_WRITE_FAULT; // no usable home: nothing to format for
     const QByteArray text = CRegistryText::Format(m_tree);
-    if (text.size() > kMaxFileBytes) return ERROR_WRITE_FAULT;
+    if (text.size() > CRegistryText::kMaxFileBytes) return ERROR_WRITE_FAULT;
     if (m_fileNeedsSettingAside) {
         if (!SetAsideDamagedFile()) return ERROR_WRITE_FAULT;
         m_fileNeedsSettingAside = false;

@@ -18,6 +18,16 @@ QString Quoted(const QString& text) {
     return QLatin1Char('"') + escaped + QLatin1Char('"');
 }
 
+bool HasLoneSurrogate(const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            return true;
+    }
+    return false;
+}
+
 QString HexBytes(const QByteArray& data) {
     QStringList bytes;
     for (char byte : data)
@@ -25,7 +35,26 @@ QString HexBytes(const QByteArray& data) {
     return bytes.join(QLatin1Char(','));
 }
 
+// The text of a string value that reads back as the same bytes when written quoted: one
+// terminator at the end and nothing a line or the file's encoding cannot hold.
+std::optional<QString> QuotableText(const RegistryValue& value) {
+    const qsizetype units = value.data.size() / 2;
+    if (value.type != 1 || value.data.size() % 2 != 0 || units == 0) return std::nullopt;
+    QString text(units - 1, Qt::Uninitialized);
+    const auto* b = reinterpret_cast<const uchar*>(value.data.constData());
+    for (qsizetype i = 0; i < units; ++i) {
+        const QChar c(ushort(b[2 * i] | (b[2 * i + 1] << 8)));
+        if (c.isNull() != (i == units - 1) || c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+            return std::nullopt;
+        if (i < units - 1) text[i] = c;
+    }
+    if (HasLoneSurrogate(text)) return std::nullopt;
+    return text;
+}
+
+// Each value keeps the form it is read in: a string written as hex would grow sixfold.
 QString FormatData(const RegistryValue& value) {
+    if (const std::optional<QString> text = QuotableText(value)) return Quoted(*text);
     if (value.type == 4 && value.data.size() == 4) {
         const auto* b = reinterpret_cast<const uchar*>(value.data.constData());
         const DWORD number = b[0] | (b[1] << 8) | (b[2] << 16) | (DWORD(b[3]) << 24);
@@ -44,7 +73,7 @@ std::optional<QString> DecodeText(const QByteArray& bytes) {
                                                                : bytes;
     QString text = decode(body);
     if (decode.hasError() || (utf16 && body.size() % 2 != 0)) return std::nullopt;
-    if (QString::fromUtf8(text.toUtf8()) != text) return std::nullopt;
+    if (HasLoneSurrogate(text)) return std::nullopt;
     return text;
 }
 
@@ -76,10 +105,11 @@ bool ForEachLogicalLine(const QString& text, const std::function<bool(const QStr
     return !continuing || take(pending + QLatin1Char('\\'));
 }
 
+// No lone surrogates: the file's encoding could not hold them.
 bool IsPrintable(const QString& text) {
     for (QChar c : text)
         if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F)) return false;
-    return true;
+    return !HasLoneSurrogate(text);
 }
 
 QString Folded(const QString& text) {
@@ -246,19 +276,38 @@ RegistryKeyData* CRegistryText::AddKeyWithParents(RegistryTree& tree, const QStr
     return &tree.keys.back();
 }
 
+namespace {
+
+// A key's section and values, or nothing for a root without values (it is implied).
+QString KeyText(const RegistryKeyData& key) {
+    if (key.path.isEmpty() && key.values.empty()) return QString();
+    QString text = QLatin1Char('[') + kRoot;
+    if (!key.path.isEmpty()) text += QLatin1Char('\\') + key.path;
+    text += QLatin1String("]\n");
+    for (const RegistryValue& value : key.values) {
+        text += value.name.isEmpty() ? QStringLiteral("@") : Quoted(value.name);
+        text += QLatin1Char('=') + FormatData(value) + QLatin1Char('\n');
+    }
+    return text + QLatin1Char('\n');
+}
+
+// Whether the tree, written, stays within the size of file that is read. A text can grow when
+// written: its parents get sections of their own, and UTF-16 text becomes UTF-8.
+bool FitsInFile(const RegistryTree& tree) {
+    qsizetype size = (kHeader + QLatin1String("\n\n")).size();
+    for (const RegistryKeyData& key : tree.keys) {
+        size += KeyText(key).toUtf8().size();
+        if (size > CRegistryText::kMaxFileBytes) return false;
+    }
+    return true;
+}
+
+} // namespace
+
 QByteArray CRegistryText::Format(const RegistryTree& tree) {
     QString text = kHeader + QLatin1String("\n\n");
-    for (const RegistryKeyData& key : tree.keys) {
-        if (key.path.isEmpty() && key.values.empty()) continue; // the root is implied
-        text += QLatin1Char('[') + kRoot;
-        if (!key.path.isEmpty()) text += QLatin1Char('\\') + key.path;
-        text += QLatin1String("]\n");
-        for (const RegistryValue& value : key.values) {
-            text += value.name.isEmpty() ? QStringLiteral("@") : Quoted(value.name);
-            text += QLatin1Char('=') + FormatData(value) + QLatin1Char('\n');
-        }
-        text += QLatin1Char('\n');
-    }
+    for (const RegistryKeyData& key : tree.keys)
+        text += KeyText(key);
     return text.toUtf8();
 }
 
@@ -288,7 +337,7 @@ CRegistryText::ParseResult CRegistryText::Parse(const QByteArray& bytes) {
         }
         return StoreValue(result.tree, *section, std::move(*value)) != StoreResult::Full;
     };
-    if (!text || !ForEachLogicalLine(*text, takeLine)) {
+    if (!text || !ForEachLogicalLine(*text, takeLine) || !FitsInFile(result.tree)) {
         result.tree = RegistryTree{};
         result.clean = false;
     }

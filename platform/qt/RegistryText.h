@@ -38,6 +38,9 @@ class CRegistryText {
     static constexpr size_t kMaxValues = 4000;
     static constexpr int kMaxDataBytes = 4096;
     static constexpr int kMaxLineChars = 16384; // after joining continued lines
+    // Larger files are not settings of ours; a text that would write back larger is damaged,
+    // so that whatever is read can be written again.
+    static constexpr qsizetype kMaxFileBytes = 1 << 20;
 
     struct ParseResult {
         RegistryTree tree;
@@ -53,6 +56,7 @@ class CRegistryText {
     static RegistryKeyData* FindKey(RegistryTree& tree, const QString& path);
     static RegistryKeyData* AddKeyWithParents(RegistryTree& tree, const QString& path);
     // Paths: parts of 1..kMaxNameChars printable characters joined by '\', at most kMaxDepth.
+    // Printable excludes control characters and lone surrogates.
     static bool IsValidPath(const QString& path);
     // Value names: at most kMaxNameChars printable characters.
     static bool IsValidName(const QString& name);

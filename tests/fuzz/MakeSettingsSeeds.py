@@ -35,6 +35,17 @@ def values(count):
         b"\"%s\"=hex:01\n" % name(i).encode() for i in range(count))
 
 
+def long_strings(count, chars):
+    return HEADER + GOOD + b"".join(
+        b"\"note%d\"=\"%s\"\n" % (i, b"x" * chars) for i in range(count))
+
+
+def deep_long_keys(count):
+    part = b"\\" + b"p" * 251
+    return HEADER + b"".join(b"[HKEY_CURRENT_USER\\%d%s]\n" % (1000 + i, part * (MAX_DEPTH - 1))
+                             for i in range(count))
+
+
 def utf16(text):
     return b"\xff\xfe" + text.encode("utf-16-le", "surrogatepass")
 
@@ -61,6 +72,12 @@ SEEDS = {
     "undecodable-latin1.reg": HEADER + GOOD + b"; caf\xe9\n",
     "undecodable-surrogate.reg": HEADER + b"[HKEY_CURRENT_USER]\n\"\xed\xa0\x80\"=hex:01\n",
     "utf16-lone-surrogate.reg": utf16("REGEDIT4\r\n; \ud800\r\n"),
+    "long-strings.reg": long_strings(100, 2000),
+    "strings-odd.reg": HEADER + b"[HKEY_CURRENT_USER]\n\"a\"=\"x=hex:00,\\\\\"\n\"b\"=\"\t \\q\"\n"
+                       b"@=hex(1):61,00,0a,00,00,00\n\"c\"=hex(1):00,d8,00,00\n\"d\"=hex(1):61\n",
+    "writes-back-too-large.reg": deep_long_keys(62),
+    "utf16-grows-as-utf8.reg": utf16("REGEDIT4\r\n[HKEY_CURRENT_USER\\k]\r\n" + "".join(
+        "\"%d\"=\"%s\"\r\n" % (i, "\u6f22" * 2000) for i in range(200))),
     "control-characters.reg": HEADER + b"[HKEY_CURRENT_USER\\a\tb]\n\"x\x01y\"=hex:01\n" + GOOD,
 }
 

@@ -1,5 +1,5 @@
 // Any text as the settings file: reading it must end, bounded, and what was read must come back
-// unchanged through a write and a second read.
+// unchanged through a write and a second read, the write no larger than a file that is read.
 #include "FuzzTarget.h"
 #include "RegistryText.h"
 
@@ -43,8 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (first.tree.keys.size() > CRegistryText::kMaxKeys ||
         first.tree.valueCount > CRegistryText::kMaxValues)
         std::abort();
-    const CRegistryText::ParseResult again =
-        CRegistryText::Parse(CRegistryText::Format(first.tree));
+    const QByteArray written = CRegistryText::Format(first.tree);
+    if (written.size() > CRegistryText::kMaxFileBytes) std::abort();
+    const CRegistryText::ParseResult again = CRegistryText::Parse(written);
     if (!again.clean || !SameTrees(first.tree, again.tree)) std::abort();
     return 0;
 }

@@ -115,6 +115,16 @@ QByteArray ManyValues(int count) {
     return text;
 }
 
+// Keys of long parts at the full depth: written back, each parent gets a section of its own.
+QByteArray DeepLongKeys(int count) {
+    const QByteArray part = "\\" + QByteArray(CRegistryText::kMaxNameChars - 4, 'p');
+    QByteArray text;
+    for (int i = 0; i < count; ++i)
+        text += "[HKEY_CURRENT_USER\\" + QByteArray::number(1000 + i) +
+                Repeated(part, CRegistryText::kMaxDepth - 1) + "]\n";
+    return text;
+}
+
 TEST_F(RegistryTest, SettingsSurviveAReloadAndTheFileIsARegExport) {
     DWORD disposition = 0;
     HKEY key = Create(kSettingKey, &disposition);
@@ -299,7 +309,36 @@ TEST_F(RegistryTest, CleanFilesAreRewrittenInPlace) {
     SetBinary(key, u"Sound", {1, 0, 0, 0});
     RegCloseKey(key);
     EXPECT_FALSE(QFile::exists(FilePath() + ".bad"));
-    EXPECT_TRUE(ReadFile(FilePath()).contains("@=hex(1):74,00,65,00,78,00,74,00,00,00\n"));
+    EXPECT_TRUE(ReadFile(FilePath()).contains("@=\"text\"\n"));
+}
+
+// A file of long strings beside the settings stays what it is when written back: strings keep
+// their quoted form (as bytes they would grow sixfold, past what is read), and every later change
+// is stored.
+TEST_F(RegistryTest, LongStringsKeepTheirFormAndTheFileStaysWritable) {
+    QByteArray text = kHeader + kGood;
+    for (int i = 0; i < 100; ++i)
+        text += "\"note" + QByteArray::number(i) + "\"=\"" + QByteArray(2000, 'x') + "\"\n";
+    text += "\"odd \\\\ \\\"one\\\"\xf0\x9f\x98\x80 \"=\"a=hex:00,\t\\\\\"\n";
+    WriteFile(text);
+    RegistryReloadForTests();
+    for (BYTE level : {2, 1}) {
+        HKEY key = Create(kSettingKey);
+        SetBinary(key, u"ComputerLevel", {level, 0, 0, 0});
+        EXPECT_EQ(ERROR_SUCCESS, RegCloseKey(key));
+        RegistryReloadForTests();
+        key = Create(kSettingKey);
+        EXPECT_EQ(QByteArray(1, char(level)) + QByteArray(3, '\0'), Read(key, u"ComputerLevel"));
+        RegCloseKey(key);
+    }
+    const QByteArray written = ReadFile(FilePath());
+    EXPECT_LT(written.size(), text.size() + 1024);
+    EXPECT_TRUE(written.contains("\"note99\"=\"" + QByteArray(2000, 'x') + "\"\n"));
+    EXPECT_TRUE(written.contains("=\"a=hex:00,\t\\\\\"\n"));
+    EXPECT_FALSE(QFile::exists(FilePath() + ".bad"));
+    const CRegistryText::ParseResult again = CRegistryText::Parse(written);
+    EXPECT_TRUE(again.clean);
+    EXPECT_EQ(CRegistryText::Parse(text).tree.valueCount + 1, again.tree.valueCount); // the level
 }
 
 // Something unreadable where the file should be (here a folder, readable by nobody's rights)
@@ -360,6 +399,7 @@ TEST_F(RegistryTest, FilesPastALimitAreDamagedAsAWhole) {
         {"60,000 values", ManyValues(60000)},
         {"data past the limit",
          "[HKEY_CURRENT_USER]\n@=hex:" + Repeated("00,", CRegistryText::kMaxDataBytes) + "00\n"},
+        {"a text that would write back past the file's size", DeepLongKeys(62)},
         {"a long line", "; " + QByteArray(CRegistryText::kMaxLineChars, 'x') + "\n"},
         {"a long name part",
          "[HKEY_CURRENT_USER\\" + QByteArray(CRegistryText::kMaxNameChars + 1, 'n') + "]\n"},
@@ -470,12 +510,17 @@ TEST_F(RegistryTest, BadArgumentsAreRefused) {
     EXPECT_EQ(ERROR_INVALID_PARAMETER, RegCreateKeyEx(HKEY_CURRENT_USER, u"\\Software", 0, nullptr,
                                                       0, KEY_ALL_ACCESS, nullptr, &key, nullptr));
     key = Create(kSettingKey);
+    SetBinary(key, u"?", {5});
     EXPECT_EQ(ERROR_INVALID_PARAMETER, RegSetValueEx(key, u"Sound", 0, REG_BINARY, nullptr, 4));
     BYTE buffer[4];
     EXPECT_EQ(ERROR_INVALID_PARAMETER,
               RegQueryValueEx(key, u"Sound", nullptr, nullptr, buffer, nullptr));
     // Control characters would break the file's lines: refused, never stored.
-    for (const WCHAR* name : {u"So\nund", u"So\rund", u"\tSound", u"Sound\x7f", u"\x85"}) {
+    // Lone surrogates have no form in the file's UTF-8: they would be stored as another name.
+    const WCHAR loneHigh[] = {u'S', 0xD800, u'd', 0}, loneLow[] = {0xDC00, 0};
+    const WCHAR reversedPair[] = {0xDC00, 0xD800, 0};
+    for (const WCHAR* name : {u"So\nund", u"So\rund", u"\tSound", u"Sound\x7f", u"\x85", loneHigh,
+                              loneLow, reversedPair}) {
         DWORD size = 4;
         EXPECT_EQ(ERROR_INVALID_PARAMETER, RegSetValueEx(key, name, 0, REG_BINARY, buffer, 4));
         EXPECT_EQ(ERROR_INVALID_PARAMETER,
@@ -485,6 +530,7 @@ TEST_F(RegistryTest, BadArgumentsAreRefused) {
                   RegCreateKeyEx(key, name, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &sub, nullptr));
     }
     SetBinary(key, u"Sound", {1, 0, 0, 0});
+    EXPECT_EQ(QByteArray("\x05"), Read(key, u"?"));
     RegCloseKey(key);
     EXPECT_TRUE(CRegistryText::Parse(ReadFile(FilePath())).clean);
 }
