@@ -1,11 +1,18 @@
 #include "SoundOutput.h"
 #include "EmbeddedFile.h"
+#include "LoadableLibrary.h"
 #include "SoundBackend.h"
 
-#include <QCoreApplication>
-#include <QObject>
+#include <atomic>
 #include <dlfcn.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
+
+struct CSoundOutput::Opening {
+    std::atomic<CSoundBackend*> backend{nullptr};
+    std::atomic<bool> done{false};
+};
 
 namespace {
 
@@ -25,6 +32,30 @@ std::vector<std::string> PluginFolders() {
     return {program, installed.front() == '/' ? installed : program + "/../" + installed};
 }
 
+// Loads the checked file itself, through its descriptor. The descriptor stays open while the
+// library is loaded (for the whole run): the loader knows a library by its name, which must not
+// come to mean another file.
+CSoundBackend* LoadBackend(const std::string& path) {
+    const int fd = OpenLoadableLibrary(path.c_str());
+    if (fd < 0) return nullptr;
+    void* library = dlopen(("/proc/self/fd/" + std::to_string(fd)).c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
+        close(fd);
+        return nullptr;
+    }
+    auto entry = reinterpret_cast<SoundBackendExport>(dlsym(library, kSoundBackendExport));
+    return entry ? entry() : nullptr; // opens the device
+}
+
+// A plugin that does not open means silence, not a search for another one.
+CSoundBackend* OpenBackend(const std::vector<std::string>& folders) {
+    for (const std::string& folder : folders) {
+        const std::string path = folder + "/" + kSoundPluginFile;
+        if (access(path.c_str(), F_OK) == 0) return LoadBackend(path);
+    }
+    return nullptr;
+}
+
 } // namespace
 
 CSoundOutput& CSoundOutput::Instance() {
@@ -34,62 +65,45 @@ CSoundOutput& CSoundOutput::Instance() {
 
 CSoundOutput::CSoundOutput(std::vector<std::string> folders) : m_folders(std::move(folders)) {}
 
-CSoundOutput::~CSoundOutput() {
-    if (m_opener.joinable()) m_opener.join();
-    // The library stays loaded: its backend lives until the process ends.
-}
-
-void CSoundOutput::Open() {
-    void* library = nullptr;
-    for (const std::string& folder : m_folders) {
-        const std::string path = folder + "/" + kSoundPluginFile;
-        if (access(path.c_str(), F_OK) != 0) continue;
-        library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-        break; // a plugin that does not open means silence, not a search for another one
-    }
-    auto backend = library
-                       ? reinterpret_cast<SoundBackendExport>(dlsym(library, kSoundBackendExport))
-                       : nullptr;
-    m_backend = backend ? backend() : nullptr; // opens the device
-}
+// The opener is not waited for: the plugin may block in its opening for good. The library stays
+// loaded: its backend lives until the process ends.
+CSoundOutput::~CSoundOutput() = default;
 
 void CSoundOutput::Prepare() {
-    if (m_started) return;
-    m_started = true;
-    if (!m_context) m_context = std::make_unique<QObject>();
-    m_opener = std::thread([this] {
-        Open();
-        // Dropped when the output goes first.
-        QMetaObject::invokeMethod(
-            m_context.get(), [this] { IsAudible(); }, Qt::QueuedConnection);
-    });
-}
-
-CSoundBackend* CSoundOutput::Backend() {
-    if (!m_joined) {
-        if (!m_started) {
-            m_started = true;
-            Open();
-        }
-        if (m_opener.joinable()) m_opener.join();
-        m_joined = true;
+    if (m_opening) return;
+    m_opening = std::make_shared<Opening>();
+    try {
+        std::thread([opening = m_opening, folders = m_folders] {
+            opening->backend.store(OpenBackend(folders), std::memory_order_release);
+            opening->done.store(true, std::memory_order_release);
+        }).detach();
+    } catch (const std::system_error&) {
+        // No thread to open it on: silence for this run.
     }
-    return m_backend;
 }
 
-bool CSoundOutput::IsAudible() {
-    CSoundBackend* backend = QCoreApplication::instance() ? Backend() : nullptr;
+CSoundBackend* CSoundOutput::ReadyBackend() const {
+    return m_opening ? m_opening->backend.load(std::memory_order_acquire) : nullptr;
+}
+
+bool CSoundOutput::HasOpened() const {
+    return m_opening && m_opening->done.load(std::memory_order_acquire);
+}
+
+bool CSoundOutput::IsAudible() const {
+    CSoundBackend* backend = ReadyBackend();
     return backend && backend->HasOutput();
 }
 
 void CSoundOutput::Play(UINT waveId) {
+    Prepare();
     // Bytes that stay valid for the whole run, as the backend needs.
     const QByteArray wave = EmbeddedFile(BinaryKind::Wave, waveId);
     if (!wave.isEmpty() && IsAudible())
-        Backend()->Play(reinterpret_cast<const unsigned char*>(wave.constData()),
-                        size_t(wave.size()));
+        ReadyBackend()->Play(reinterpret_cast<const unsigned char*>(wave.constData()),
+                             size_t(wave.size()));
 }
 
 void CSoundOutput::FinishPlaying(int maxMilliseconds) {
-    if (m_started && IsAudible()) Backend()->FinishPlaying(maxMilliseconds);
+    if (IsAudible()) ReadyBackend()->FinishPlaying(maxMilliseconds);
 }

@@ -1,7 +1,10 @@
-// A stand-in for the sound plugin: it records where the waves it is asked to play lie, and has a
-// device or not as the test says. Each copy of the file a test opens is a probe of its own.
+// A stand-in for the sound plugin: it records where the waves it is asked to play lie, has a
+// device or not as the test says, and its entry can be held until the test lets it go. Each copy
+// of the file a test opens is a probe of its own.
 #include "SoundBackend.h"
 
+#include <condition_variable>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -10,6 +13,7 @@ using PlayedWave = std::pair<const unsigned char*, size_t>;
 #define PROBE_EXPORT extern "C" __attribute__((visibility("default")))
 PROBE_EXPORT void SoundProbeSetDevice(bool present);
 PROBE_EXPORT const std::vector<PlayedWave>* SoundProbePlayed();
+PROBE_EXPORT void SoundProbeHoldEntry(bool hold);
 
 namespace {
 
@@ -24,11 +28,24 @@ class ProbeBackend : public CSoundBackend {
 };
 
 ProbeBackend g_probe;
+std::mutex g_mutex;
+std::condition_variable g_released;
+bool g_held = false;
 
 } // namespace
 
 CSoundBackend* FivoraSoundBackend() {
+    std::unique_lock<std::mutex> lock(g_mutex);
+    g_released.wait(lock, [] { return !g_held; });
     return &g_probe;
+}
+
+PROBE_EXPORT void SoundProbeHoldEntry(bool hold) {
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        g_held = hold;
+    }
+    g_released.notify_all();
 }
 
 PROBE_EXPORT void SoundProbeSetDevice(bool present) {

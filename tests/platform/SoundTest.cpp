@@ -1,6 +1,7 @@
 // Sounds by WAVE id: what reaches the sink, and the output through its plugin library: absent,
-// broken, without a device, with one, and the real plugin.
+// damaged, blocking, without a device, with one, and the real plugin.
 #include "Sound.h"
+#include "LoadableLibrary.h"
 #include "ResourceTable.h"
 #include "SoundBackend.h"
 #include "SoundOutput.h"
@@ -9,11 +10,19 @@
 
 #include <QCoreApplication>
 #include <QResource>
+#include <chrono>
+#include <csignal>
+#include <cstring>
 #include <dlfcn.h>
+#include <elf.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -91,18 +100,28 @@ class SoundProbe {
     ~SoundProbe() { dlclose(m_library); }
     std::string Path() const { return m_folder.NativePath(kSoundPluginFile); }
     const std::string& Folder() const { return m_folder.Native(); }
-    void SetDevice(bool present) const {
-        reinterpret_cast<void (*)(bool)>(dlsym(m_library, "SoundProbeSetDevice"))(present);
-    }
+    void SetDevice(bool present) const { Call("SoundProbeSetDevice", present); }
+    void HoldEntry(bool hold) const { Call("SoundProbeHoldEntry", hold); }
     const std::vector<PlayedWave>& Played() const {
         using PlayedList = const std::vector<PlayedWave>* (*)();
         return *reinterpret_cast<PlayedList>(dlsym(m_library, "SoundProbePlayed"))();
     }
 
   private:
+    void Call(const char* name, bool flag) const {
+        reinterpret_cast<void (*)(bool)>(dlsym(m_library, name))(flag);
+    }
+
     TempDir m_folder;
     void* m_library = nullptr;
 };
+
+// The opener runs on a thread of its own; a test that needs its outcome waits for it, bounded.
+void WaitUntilOpened(const CSoundOutput& output) {
+    for (int i = 0; i < 10000 && !output.HasOpened(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(output.HasOpened());
+}
 
 void PlayAll(CSoundOutput& output, const std::vector<UINT>& ids) {
     for (UINT id : ids)
@@ -123,28 +142,168 @@ TEST_F(SoundTest, WithoutAPluginThatOpensOrADeviceTheOutputIsSilent) {
         TempDir nothing;
         CSoundOutput output({nothing.Native(), where});
         output.Prepare();
+        WaitUntilOpened(output);
         PlayAll(output, kSequence);
         output.FinishPlaying(100);
-        QCoreApplication::processEvents();
         EXPECT_FALSE(output.IsAudible());
         EXPECT_TRUE(probe.Played().empty());
     }
 }
 
-TEST_F(SoundTest, ThePluginHearsTheIdsInTheOrderPlayedPreparedAheadOrNot) {
+// Until the plugin is open, sounds are dropped rather than waited for; from then on it hears
+// every id in the order played. The first sound starts the opening when nothing prepared it.
+TEST_F(SoundTest, SoundsBeforeThePluginIsOpenAreDroppedTheRestHeardInOrder) {
     for (bool prepared : {true, false}) {
         SCOPED_TRACE(prepared);
         SoundProbe probe;
+        probe.HoldEntry(true);
         CSoundOutput output({probe.Folder()});
         if (prepared) output.Prepare();
         PlayAll(output, kSequence);
-        output.Play(999);                  // no such wave
-        QCoreApplication::processEvents(); // the prepared follow-up changes nothing
+        EXPECT_FALSE(output.IsAudible());
+        probe.HoldEntry(false);
+        WaitUntilOpened(output);
+        PlayAll(output, kSequence);
+        output.Play(999); // no such wave
         output.Play(IDW_CLICK);
         std::vector<UINT> expected = kSequence;
         expected.push_back(IDW_CLICK);
         EXPECT_EQ(WavesOf(expected), probe.Played());
         EXPECT_TRUE(output.IsAudible());
+    }
+}
+
+// A plugin that never comes back from its opening (a blocked device, a sleeping entry) holds up
+// neither a sound, nor the wait for the last one, nor the end of the output.
+TEST_F(SoundTest, APluginThatBlocksInItsOpeningHoldsUpNothing) {
+    SoundProbe probe;
+    probe.HoldEntry(true);
+    ::alarm(20); // a wait for the opener ends the run instead of hanging it
+    {
+        CSoundOutput output({probe.Folder()});
+        output.Prepare();
+        PlayAll(output, kSequence);
+        output.FinishPlaying(60000);
+        EXPECT_FALSE(output.HasOpened());
+    }
+    ::alarm(0);
+    probe.HoldEntry(false); // the opener ends after the output it opened for
+    EXPECT_TRUE(probe.Played().empty());
+}
+
+std::vector<char> FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Where the last program header's bytes end in the real plugin.
+size_t SegmentsEnd(const std::vector<char>& library) {
+    Elf64_Ehdr header;
+    std::memcpy(&header, library.data(), sizeof header);
+    size_t end = 0;
+    for (unsigned i = 0; i < header.e_phnum; ++i) {
+        Elf64_Phdr segment;
+        std::memcpy(&segment, library.data() + header.e_phoff + i * sizeof segment, sizeof segment);
+        end = std::max<size_t>(end, segment.p_offset + segment.p_filesz);
+    }
+    return end;
+}
+
+bool IsMapped(const std::string& path) {
+    const std::vector<char> maps = FileBytes("/proc/self/maps");
+    return std::string(maps.begin(), maps.end()).find(path) != std::string::npos;
+}
+
+enum class Damage { None, CutAt, Text, Fifo, Folder, Machine, Class, Program, SegmentPastEnd };
+
+// The real plugin as a cut copy, a file of the wrong kind, or another thing at its name.
+void MakePlugin(const std::string& path, Damage damage, size_t cut) {
+    std::vector<char> bytes = FileBytes(std::string(SOUND_PLUGIN_FOLDER) + "/" + kSoundPluginFile);
+    auto* header = reinterpret_cast<Elf64_Ehdr*>(bytes.data());
+    switch (damage) {
+    case Damage::Fifo:
+        ASSERT_EQ(0, ::mkfifo(path.c_str(), 0600));
+        return;
+    case Damage::Folder:
+        std::filesystem::create_directory(path);
+        return;
+    case Damage::Text:
+        bytes.assign({'n', 'o', 't', ' ', 'E', 'L', 'F', '\n'});
+        break;
+    case Damage::CutAt:
+        bytes.resize(cut);
+        break;
+    case Damage::Machine:
+        header->e_machine = header->e_machine == EM_AARCH64 ? EM_X86_64 : EM_AARCH64;
+        break;
+    case Damage::Class:
+        header->e_ident[EI_CLASS] = ELFCLASS32;
+        break;
+    case Damage::Program:
+        header->e_type = ET_EXEC;
+        break;
+    case Damage::SegmentPastEnd: {
+        auto* last =
+            reinterpret_cast<Elf64_Phdr*>(bytes.data() + header->e_phoff) + (header->e_phnum - 1);
+        last->p_offset = ~uint64_t(0) - 8; // wraps past the end when the size is added
+        last->p_filesz = 64;
+        break;
+    }
+    case Damage::None:
+        break;
+    }
+    std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+// A plugin cut short (an interrupted copy, a full disk) would be mapped past its end and fault
+// at its first touch; a FIFO would block the loader for good. Each is refused before loading:
+// never mapped, and the game silent. Cut only past its segments it still loads.
+TEST_F(SoundTest, ADamagedPluginIsNeverLoaded) {
+    const size_t segmentsEnd =
+        SegmentsEnd(FileBytes(std::string(SOUND_PLUGIN_FOLDER) + "/" + kSoundPluginFile));
+    struct Case {
+        const char* what;
+        Damage damage;
+        size_t cut;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"empty", Damage::CutAt, 0, false},
+        {"cut in the ELF header", Damage::CutAt, 40, false},
+        {"cut in the program headers", Damage::CutAt, 64 + 56 + 20, false},
+        {"cut at 1 KiB", Damage::CutAt, 1024, false},
+        {"cut at 4 KiB", Damage::CutAt, 4096, false},
+        {"cut at 16 KiB", Damage::CutAt, 16384, false},
+        {"cut a byte into the last segment", Damage::CutAt, segmentsEnd - 1, false},
+        {"a text file", Damage::Text, 0, false},
+        {"a FIFO", Damage::Fifo, 0, false},
+        {"a folder", Damage::Folder, 0, false},
+        {"for another machine", Damage::Machine, 0, false},
+        {"of another class", Damage::Class, 0, false},
+        {"a program, not a library", Damage::Program, 0, false},
+        {"a segment past the end", Damage::SegmentPastEnd, 0, false},
+        {"cut right after its segments", Damage::CutAt, segmentsEnd, true},
+        {"whole", Damage::None, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir folder;
+        const std::string path = folder.NativePath(kSoundPluginFile);
+        MakePlugin(path, c.damage, c.cut);
+        const int fd = OpenLoadableLibrary(path.c_str());
+        EXPECT_EQ(c.loads, fd >= 0);
+        if (fd >= 0) ::close(fd);
+        ::alarm(20);
+        CSoundOutput output({folder.Native()});
+        output.Prepare();
+        WaitUntilOpened(output);
+        PlayAll(output, kSequence);
+        output.FinishPlaying(100);
+        ::alarm(0);
+        EXPECT_EQ(c.loads, IsMapped(path));
+        if (!c.loads) {
+            EXPECT_FALSE(output.IsAudible());
+        }
     }
 }
 

@@ -12,7 +12,8 @@ class CSoundSink {
 void SetSoundSink(CSoundSink* sink); // nullptr: the real audio output again
 // FALSE when no WAVE resource has this id. Never blocks; silent when there is no audio output.
 BOOL PlayWaveResource(UINT waveId);
-// Opens the audio output ahead of the first sound without blocking, e.g. after the first frame.
+// Opens the audio output ahead of the first sound without blocking, e.g. after the first frame;
+// a sound played before it is ready is dropped.
 void PrepareSoundOutput();
 // Lets sounds still playing finish (at most maxMilliseconds), e.g. the last one before exit.
 void FinishPlayingSounds(int maxMilliseconds);

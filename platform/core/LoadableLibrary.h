@@ -1,0 +1,10 @@
+#pragma once
+// Checks a shared library before the loader maps it: a file cut short (an interrupted copy, a
+// full disk) would be mapped past its end and fault at the first touch, and a FIFO would block
+// the loader for good.
+
+// Opens path, without waiting, as a regular file holding a shared library for this machine (the
+// class, byte order and machine of the running program) whose program headers and segments lie
+// wholly inside the file. Returns the descriptor (close-on-exec) to load it through
+// "/proc/self/fd/N", so that what was checked is what is loaded; -1 for anything else.
+int OpenLoadableLibrary(const char* path);
