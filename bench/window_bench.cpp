@@ -6,6 +6,7 @@
 #include "CWinApp.h"
 #include "GameDlg.h"
 #include "GameDlgTestAccess.h"
+#include "PlatformProbe.h"
 #include "UiScale.h"
 
 #include "GameResources.h"
@@ -41,8 +42,8 @@ void SetUpPosition(CGameDlg& dlg) {
 // The game's own paint handler into the window's surface, ended so the picture can be read.
 void PaintOnce(CGameDlg& dlg) {
     dlg.Invalidate(FALSE);
-    dlg.RunPendingPaint();
-    CDC::FinishDrawingInto(&dlg.PaintSurface());
+    PlatformProbe::RunPendingPaint(dlg);
+    PlatformProbe::FinishDrawingInto(&PlatformProbe::PaintSurface(dlg));
 }
 
 void BM_Paint(benchmark::State& state) {
@@ -51,7 +52,7 @@ void BM_Paint(benchmark::State& state) {
     GameDlgTestAccess::SetShowHint(dlg, int(state.range(0)));
     for (auto _ : state) {
         PaintOnce(dlg);
-        benchmark::DoNotOptimize(dlg.PaintSurface().constBits());
+        benchmark::DoNotOptimize(PlatformProbe::PaintSurface(dlg).constBits());
     }
     GameDlgTestAccess::SetShowHint(dlg, 0);
     state.SetLabel(state.range(0) ? "with hint" : "without hint");
@@ -65,9 +66,9 @@ void BM_ClockTick(benchmark::State& state) {
     SetUpPosition(dlg);
     for (auto _ : state) {
         dlg.OnTimer(kClockTimer);
-        dlg.RunPendingPaint();
-        CDC::FinishDrawingInto(&dlg.PaintSurface());
-        benchmark::DoNotOptimize(dlg.PaintSurface().constBits());
+        PlatformProbe::RunPendingPaint(dlg);
+        PlatformProbe::FinishDrawingInto(&PlatformProbe::PaintSurface(dlg));
+        benchmark::DoNotOptimize(PlatformProbe::PaintSurface(dlg).constBits());
     }
 }
 BENCHMARK(BM_ClockTick)->Unit(benchmark::kMicrosecond);

@@ -5,6 +5,7 @@
 #include "CommandLineReader.h"
 #include "DialogWindow.h"
 #include "Gdi.h"
+#include "GdiPrivate.h"
 #include "Sound.h"
 
 #include <QApplication>

@@ -3,6 +3,8 @@
 #include "AfterModal.h"
 #include "CWinApp.h"
 #include "CWnd.h"
+#include "CWndPrivate.h"
+#include "MessageBoxRunner.h"
 #include "WideText.h"
 #include "WindowPlacement.h"
 #include "WindowStyles.h"
@@ -48,7 +50,7 @@ int MessageBoxRunner::Run(QWidget* owner, const WCHAR* text, const WCHAR* captio
 
 int AfxMessageBox(UINT stringId, UINT type) {
     const CWinApp* app = AfxGetApp();
-    QWidget* owner = app && app->m_pMainWnd ? app->m_pMainWnd->GetWidget() : nullptr;
+    QWidget* owner = app && app->m_pMainWnd ? CWndPrivate::Widget(*app->m_pMainWnd) : nullptr;
     const WCHAR* text = FindString(stringId);
     return MessageBoxRunner::Run(owner, text ? text : u"", AfxGetAppName(), type);
 }

@@ -1,11 +1,13 @@
 #include "CBitmap.h"
 #include "CDC.h"
+#include "CDCPrivate.h"
+#include "GdiPrivate.h"
 
 #include <utility>
 
 CBitmap::~CBitmap() {
     DeleteObject();
-    CDC::ForgetBitmapWrapper(this);
+    CDCPrivate::ForgetBitmapWrapper(this);
 }
 
 BOOL CBitmap::CreateCompatibleBitmap(CDC*, int width, int height) {

@@ -1,6 +1,9 @@
 #include "CCommandBar.h"
 
+#include "CCommandBarPrivate.h"
+
 #include "CWnd.h"
+#include "CWndPrivate.h"
 #include "Gdi.h"
 #include "GdiObjectData.h"
 #include "MenuHopper.h"
@@ -43,37 +46,21 @@ QImage TransparentKey(const QImage& image) {
 
 } // namespace
 
-struct CCommandBar::QtParts {
-    struct ToolButton {
-        QToolButton* button;
-        QImage image; // logical pixels, key colour already transparent
-        UINT command;
-    };
-    struct Shortcut {
-        QKeySequence keys;
-        UINT command;
-    };
-    QPointer<QWidget> bar;
-    std::vector<QToolButton*> menuButtons;
-    std::vector<QMenu*> menus;
-    std::vector<ToolButton> toolButtons;
-    std::vector<QString> toolTips;
-    std::vector<Shortcut> shortcuts; // every entry of the accelerator table, in order
-};
-
-CCommandBar::CCommandBar(CWnd& owner, QWidget* window)
-    : m_owner(owner), m_qt(std::make_unique<QtParts>()) {
-    m_qt->bar = new QWidget(window);
-    m_qt->bar->setAutoFillBackground(true);
-    m_qt->bar->setBackgroundRole(QPalette::Button);
-    m_qt->bar->show();
+CCommandBarPrivate::CCommandBarPrivate(QWidget* window) : bar(new QWidget(window)) {
+    bar->setAutoFillBackground(true);
+    bar->setBackgroundRole(QPalette::Button);
+    bar->show();
 }
 
-CCommandBar::~CCommandBar() {
-    for (QMenu* menu : m_qt->menus)
-        delete menu;
-    delete m_qt->bar;
+CCommandBarPrivate::~CCommandBarPrivate() {
+    menus.clear();
+    delete bar;
 }
+
+CCommandBar::CCommandBar(CWnd& owner)
+    : m_owner(owner), m_qt(std::make_unique<CCommandBarPrivate>(CWndPrivate::Widget(owner))) {}
+
+CCommandBar::~CCommandBar() = default;
 
 BOOL CCommandBar::InsertMenuBar(UINT menuBarId) {
     const RawDataTemplate* data = FindRawData(menuBarId);
@@ -87,8 +74,7 @@ BOOL CCommandBar::InsertMenuBar(UINT menuBarId) {
         if (submenu >= menuTemplate->popupCount) return FALSE;
         const MenuPopupTemplate& popup = menuTemplate->popups[submenu];
         const WCHAR* text = FindString(button[4]);
-        auto* menu = new QMenu;
-        m_qt->menus.push_back(menu);
+        QMenu* menu = m_qt->menus.emplace_back(std::make_unique<QMenu>()).get();
         for (int item = 0; item < popup.itemCount; ++item) {
             const MenuItemTemplate& entry = popup.items[item];
             if (!entry.text) {
@@ -101,30 +87,30 @@ BOOL CCommandBar::InsertMenuBar(UINT menuBarId) {
             QObject::connect(action, &QAction::triggered, m_qt->bar,
                              [this, id] { SendCommand(id); });
         }
-        AddMenuButton(WideText::ToQString(text ? text : popup.text), menu,
-                      (button[2] & TBSTATE_ENABLED) != 0);
+        m_qt->AddMenuButton(WideText::ToQString(text ? text : popup.text), menu,
+                            (button[2] & TBSTATE_ENABLED) != 0);
     }
     AddMenuKeys();
     Relayout();
     return TRUE;
 }
 
-QToolButton* CCommandBar::AddMenuButton(const QString& text, QMenu* menu, bool enabled) {
-    auto* button = new QToolButton(m_qt->bar);
+QToolButton* CCommandBarPrivate::AddMenuButton(const QString& text, QMenu* menu, bool enabled) {
+    auto* button = new QToolButton(bar);
     button->setText(text);
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
     button->setEnabled(enabled);
-    QObject::connect(button, &QToolButton::clicked, m_qt->bar,
+    QObject::connect(button, &QToolButton::clicked, bar,
                      [this, button, menu] { ShowMenu(button, menu); });
     button->show();
-    m_qt->menuButtons.push_back(button);
+    menuButtons.push_back(button);
     return button;
 }
 
-void CCommandBar::ShowMenu(QToolButton* button, QMenu* menu) {
+void CCommandBarPrivate::ShowMenu(QToolButton* button, QMenu* menu) {
     // The bar is at the bottom: its menus open upwards, like the handheld's.
-    menu->setFont(m_qt->bar->font());
+    menu->setFont(bar->font());
     const QPoint above = button->mapToGlobal(QPoint(0, -menu->sizeHint().height()));
     menu->popup(above);
 }
@@ -135,13 +121,16 @@ void CCommandBar::AddMenuKeys() {
         new QShortcut(QKeySequence(Qt::Key_F10), m_qt->bar, nullptr, nullptr, Qt::WindowShortcut);
     QObject::connect(f10, &QShortcut::activated, m_qt->bar, [this] { OpenMenuFromKeyboard(0); });
     auto* hopper = new MenuHopper(m_qt->bar, [this](size_t index) { OpenMenuFromKeyboard(index); });
-    hopper->Watch(m_qt->menus);
+    std::vector<QMenu*> menus;
+    for (const std::unique_ptr<QMenu>& menu : m_qt->menus)
+        menus.push_back(menu.get());
+    hopper->Watch(menus);
 }
 
 void CCommandBar::OpenMenuFromKeyboard(size_t index) {
     if (index >= m_qt->menus.size() || !m_qt->menuButtons[index]->isEnabled()) return;
-    QMenu* menu = m_qt->menus[index];
-    ShowMenu(m_qt->menuButtons[index], menu);
+    QMenu* menu = m_qt->menus[index].get();
+    m_qt->ShowMenu(m_qt->menuButtons[index], menu);
     // The first item is chosen, so Enter works at once and the arrows start from it.
     for (QAction* action : menu->actions()) {
         if (!action->isSeparator()) {
@@ -189,7 +178,7 @@ BOOL CCommandBar::LoadAccelerators(UINT acceleratorId) {
         if (keys.isEmpty()) continue;
         const bool taken =
             std::any_of(m_qt->shortcuts.begin(), m_qt->shortcuts.end(),
-                        [&keys](const QtParts::Shortcut& s) { return s.keys == keys; });
+                        [&keys](const CCommandBarPrivate::Shortcut& s) { return s.keys == keys; });
         m_qt->shortcuts.push_back({keys, entry.command});
         if (taken) continue;
         // The whole window's key, not the bar's: it works wherever the focus is in it.
@@ -204,10 +193,10 @@ BOOL CCommandBar::LoadAccelerators(UINT acceleratorId) {
 }
 
 void CCommandBar::ApplyShortcutTexts() {
-    for (QMenu* menu : m_qt->menus) {
+    for (const std::unique_ptr<QMenu>& menu : m_qt->menus) {
         for (QAction* action : menu->actions()) {
             QList<QKeySequence> keys;
-            for (const QtParts::Shortcut& shortcut : m_qt->shortcuts)
+            for (const CCommandBarPrivate::Shortcut& shortcut : m_qt->shortcuts)
                 if (!action->isSeparator() && shortcut.command == action->data().toUInt())
                     keys.push_back(shortcut.keys);
             // Shown beside the item; while its menu is open the key chooses the item.
@@ -217,9 +206,9 @@ void CCommandBar::ApplyShortcutTexts() {
     }
 }
 
-QString CCommandBar::ShortcutText(UINT command) const {
+QString CCommandBarPrivate::ShortcutText(UINT command) const {
     QStringList keys;
-    for (const QtParts::Shortcut& shortcut : m_qt->shortcuts)
+    for (const Shortcut& shortcut : shortcuts)
         if (shortcut.command == command)
             keys.push_back(shortcut.keys.toString(QKeySequence::NativeText));
     return keys.join(QStringLiteral(", "));
@@ -235,32 +224,28 @@ LRESULT CCommandBar::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return TRUE;
 }
 
-QWidget* CCommandBar::GetWidget() const {
-    return m_qt->bar;
-}
-
-std::vector<QToolButton*> CCommandBar::Buttons() const {
-    std::vector<QToolButton*> buttons = m_qt->menuButtons;
-    for (const QtParts::ToolButton& tool : m_qt->toolButtons)
+std::vector<QToolButton*> CCommandBarPrivate::Buttons(const CCommandBar& bar) {
+    std::vector<QToolButton*> buttons = bar.m_qt->menuButtons;
+    for (const ToolButton& tool : bar.m_qt->toolButtons)
         buttons.push_back(tool.button);
     return buttons;
 }
 
-void CCommandBar::SetScale(double scale) {
-    m_scale = scale;
-    Relayout();
+void CCommandBarPrivate::SetScale(CCommandBar& bar, double scale) {
+    bar.m_scale = scale;
+    bar.Relayout();
 }
 
 void CCommandBar::SendCommand(UINT id) {
     // Like a posted command: the menu has closed, the click has finished.
     QMetaObject::invokeMethod(
-        m_qt->bar, [this, id] { m_owner.DispatchCommand(id); }, Qt::QueuedConnection);
+        m_qt->bar, [this, id] { CWndPrivate::DispatchCommand(m_owner, id); }, Qt::QueuedConnection);
 }
 
 void CCommandBar::ApplyToolTips() {
     for (size_t i = 0; i < m_qt->toolButtons.size(); ++i) {
         QString tip = i < m_qt->toolTips.size() ? m_qt->toolTips[i] : QString();
-        const QString keys = ShortcutText(m_qt->toolButtons[i].command);
+        const QString keys = m_qt->ShortcutText(m_qt->toolButtons[i].command);
         if (!keys.isEmpty()) tip = tip.isEmpty() ? keys : tip + " (" + keys + ")";
         m_qt->toolButtons[i].button->setToolTip(tip);
     }
@@ -285,7 +270,7 @@ void CCommandBar::Relayout() {
                        Scaled(m_imageSize.cy, m_scale * ratio));
     const int width = Scaled(m_buttonSize.cx, m_scale);
     const int height = Scaled(m_buttonSize.cy, m_scale);
-    for (const QtParts::ToolButton& tool : m_qt->toolButtons) {
+    for (const CCommandBarPrivate::ToolButton& tool : m_qt->toolButtons) {
         // The picture sits at the top left of its image slot, unscaled within it.
         QImage slot(int(m_imageSize.cx), int(m_imageSize.cy), QImage::Format_ARGB32);
         slot.fill(Qt::transparent);

@@ -1,5 +1,7 @@
 #include "CDC.h"
+
 #include "CBitmap.h"
+#include "CDCPrivate.h"
 #include "ColorConversion.h"
 #include "GdiObjectData.h"
 #include "PlainTextLine.h"
@@ -145,7 +147,10 @@ int TextFlags(UINT format) {
 
 } // namespace
 
-CDC::CDC() : m_previousWrapper(std::make_unique<CBitmap>()) {
+CDCPrivate::CDCPrivate() = default;
+CDCPrivate::~CDCPrivate() = default;
+
+CDC::CDC() : m_d(std::make_unique<CDCPrivate>()), m_previousWrapper(std::make_unique<CBitmap>()) {
     ResetState();
     LiveDCs().push_back(this);
 }
@@ -169,29 +174,30 @@ void CDC::ResetState() {
     m_previousWrapper->Detach();
 }
 
-void CDC::AttachSurface(QImage* target) {
-    m_isMemoryDC = false;
-    m_bitmap = nullptr;
-    m_selectedWrapper = nullptr;
-    SetTarget(target);
+void CDCPrivate::AttachSurface(CDC& dc, QImage* target) {
+    dc.m_isMemoryDC = false;
+    dc.m_bitmap = nullptr;
+    dc.m_selectedWrapper = nullptr;
+    SetTarget(dc, target);
 }
 
-void CDC::SetTarget(QImage* target) {
-    if (target == m_target) return;
-    EndPainting();
-    m_target = target;
+void CDCPrivate::SetTarget(CDC& dc, QImage* target) {
+    if (target == dc.m_d->target) return;
+    dc.EndPainting();
+    dc.m_d->target = target;
 }
 
-QPainter* CDC::Painter() {
-    if (!m_target || m_target->isNull()) return nullptr;
-    if (!m_painter) {
-        FinishDrawingInto(m_target); // one painter per image at a time
-        m_painter = std::make_unique<QPainter>(m_target);
-        m_painter->setRenderHint(QPainter::Antialiasing, false);
-        m_painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
-        RestoreClip(m_painter.get());
+QPainter* CDCPrivate::Painter(CDC& dc) {
+    CDCPrivate& d = *dc.m_d;
+    if (!d.target || d.target->isNull()) return nullptr;
+    if (!d.painter) {
+        FinishDrawingInto(d.target); // one painter per image at a time
+        d.painter = std::make_unique<QPainter>(d.target);
+        d.painter->setRenderHint(QPainter::Antialiasing, false);
+        d.painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+        RestoreClip(dc, d.painter.get());
     }
-    return m_painter.get();
+    return d.painter.get();
 }
 
 void CDC::SetPaintClip(const RECT& rect) {
@@ -199,27 +205,27 @@ void CDC::SetPaintClip(const RECT& rect) {
     m_clip = rect;
 }
 
-bool CDC::OutsideClip(const QRect& logical) const {
-    return m_clip && !ToQRect(*m_clip).intersects(logical);
+bool CDCPrivate::OutsideClip(const CDC& dc, const QRect& logical) {
+    return dc.m_clip && !ToQRect(*dc.m_clip).intersects(logical);
 }
 
-void CDC::RestoreClip(QPainter* painter) const {
-    if (m_clip)
-        painter->setClipRect(ToQRect(*m_clip));
+void CDCPrivate::RestoreClip(const CDC& dc, QPainter* painter) {
+    if (dc.m_clip)
+        painter->setClipRect(ToQRect(*dc.m_clip));
     else
         painter->setClipping(false);
 }
 
 void CDC::EndPainting() {
-    m_painter.reset();
+    m_d->painter.reset();
 }
 
-void CDC::FinishDrawingInto(const QImage* image) {
+void CDCPrivate::FinishDrawingInto(const QImage* image) {
     for (CDC* dc : LiveDCs())
-        if (dc->m_target == image) dc->EndPainting();
+        if (dc->m_d->target == image) dc->EndPainting();
 }
 
-void CDC::ForgetObjectEverywhere(HGDIOBJ object) {
+void CDCPrivate::ForgetObjectEverywhere(HGDIOBJ object) {
     for (CDC* dc : LiveDCs()) {
         if (dc->m_bitmap == object) dc->SelectObject(StockBitmap());
         if (dc->m_previousWrapper->GetSafeHandle() == object) dc->m_previousWrapper->Detach();
@@ -228,13 +234,13 @@ void CDC::ForgetObjectEverywhere(HGDIOBJ object) {
     }
 }
 
-void CDC::ForgetBitmapWrapper(const CBitmap* wrapper) {
+void CDCPrivate::ForgetBitmapWrapper(const CBitmap* wrapper) {
     for (CDC* dc : LiveDCs())
         if (dc->m_selectedWrapper == wrapper) dc->m_selectedWrapper = nullptr;
 }
 
 BOOL CDC::CreateCompatibleDC(CDC* other) {
-    if (m_isMemoryDC || m_target) return FALSE;
+    if (m_isMemoryDC || m_d->target) return FALSE;
     m_isMemoryDC = true;
     if (other) m_clip = other->m_clip;
     SelectObject(StockBitmap());
@@ -242,8 +248,8 @@ BOOL CDC::CreateCompatibleDC(CDC* other) {
 }
 
 BOOL CDC::DeleteDC() {
-    const bool had = m_isMemoryDC || m_target;
-    SetTarget(nullptr);
+    const bool had = m_isMemoryDC || m_d->target;
+    CDCPrivate::SetTarget(*this, nullptr);
     m_isMemoryDC = false;
     m_clip.reset();
     ResetState();
@@ -262,7 +268,7 @@ HBITMAP CDC::SelectObject(HBITMAP bitmap) {
     HBITMAP previous = m_bitmap;
     m_bitmap = bitmap;
     m_selectedWrapper = nullptr;
-    SetTarget(&Data(bitmap)->image);
+    CDCPrivate::SetTarget(*this, &Data(bitmap)->image);
     return previous;
 }
 
@@ -290,37 +296,39 @@ CBitmap* CDC::SelectObject(CBitmap* bitmap) {
 }
 
 BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* src, int srcX, int srcY, DWORD rop) {
-    return Blit(QRect(x, y, width, height), src, QRect(srcX, srcY, width, height), rop);
+    return CDCPrivate::Blit(*this, QRect(x, y, width, height), src,
+                            QRect(srcX, srcY, width, height), rop);
 }
 
 BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* src, int srcX, int srcY,
                      int srcWidth, int srcHeight, DWORD rop) {
-    return Blit(QRect(x, y, width, height), src, QRect(srcX, srcY, srcWidth, srcHeight), rop);
+    return CDCPrivate::Blit(*this, QRect(x, y, width, height), src,
+                            QRect(srcX, srcY, srcWidth, srcHeight), rop);
 }
 
-BOOL CDC::Blit(const QRect& to, CDC* src, const QRect& from, DWORD rop) {
+BOOL CDCPrivate::Blit(CDC& dc, const QRect& to, CDC* src, const QRect& from, DWORD rop) {
     QPainter::CompositionMode mode;
-    if (!src || !src->m_target || !CompositionFor(rop, &mode) || to.width() < 0 ||
+    if (!src || !src->m_d->target || !CompositionFor(rop, &mode) || to.width() < 0 ||
         to.height() < 0 || from.width() < 0 || from.height() < 0)
         return FALSE;
-    if (to.isEmpty() || from.isEmpty() || OutsideClip(to)) return TRUE;
+    if (to.isEmpty() || from.isEmpty() || OutsideClip(dc, to)) return TRUE;
     QRect target = to;
     QRect part = from;
-    if (m_clip && to.size() == from.size()) { // a plain copy: only the part inside is read
-        target = to & ToQRect(*m_clip);
+    if (dc.m_clip && to.size() == from.size()) { // a plain copy: only the part inside is read
+        target = to & ToQRect(*dc.m_clip);
         part = QRect(from.topLeft() + (target.topLeft() - to.topLeft()), target.size());
     }
     QImage ownCopy;
-    const QImage* source = src->m_target;
+    const QImage* source = src->m_d->target;
     QRect sourceRect = InImagePixels(*source, part);
-    if (source == m_target) { // overlapping copy within one image: read before writing
+    if (source == dc.m_d->target) { // overlapping copy within one image: read before writing
         ownCopy = source->copy(sourceRect);
         source = &ownCopy;
         sourceRect = ownCopy.rect();
     } else {
-        FinishDrawingInto(source);
+        CDCPrivate::FinishDrawingInto(source);
     }
-    QPainter* painter = Painter();
+    QPainter* painter = Painter(dc);
     if (!painter) return FALSE;
     painter->setCompositionMode(mode);
     painter->drawImage(target, *source, sourceRect);
@@ -329,17 +337,17 @@ BOOL CDC::Blit(const QRect& to, CDC* src, const QRect& from, DWORD rop) {
 
 BOOL CDC::TransparentImage(int x, int y, int width, int height, CDC* src, int srcX, int srcY,
                            int srcWidth, int srcHeight, COLORREF transparentKey) {
-    if (!src || !src->m_target || width <= 0 || height <= 0 || srcWidth <= 0 || srcHeight <= 0)
+    if (!src || !src->m_d->target || width <= 0 || height <= 0 || srcWidth <= 0 || srcHeight <= 0)
         return FALSE;
-    if (OutsideClip(QRect(x, y, width, height))) return TRUE;
-    FinishDrawingInto(src->m_target);
+    if (CDCPrivate::OutsideClip(*this, QRect(x, y, width, height))) return TRUE;
+    CDCPrivate::FinishDrawingInto(src->m_d->target);
     QImage part =
-        src->m_target->copy(InImagePixels(*src->m_target, {srcX, srcY, srcWidth, srcHeight}))
+        src->m_d->target->copy(InImagePixels(*src->m_d->target, {srcX, srcY, srcWidth, srcHeight}))
             .convertToFormat(QImage::Format_ARGB32);
     const QRgb key =
         qRgb(GetRValue(transparentKey), GetGValue(transparentKey), GetBValue(transparentKey));
     part.setAlphaChannel(part.createMaskFromColor(key, Qt::MaskOutColor));
-    QPainter* painter = Painter();
+    QPainter* painter = CDCPrivate::Painter(*this);
     if (!painter) return FALSE;
     painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter->drawImage(QRect(x, y, width, height), part);
@@ -359,8 +367,8 @@ int CDC::DrawText(const WCHAR* text, int count, RECT* rect, UINT format) {
     const std::optional<PlainTextLine> line = PlainTextLine::Make(font.Raw(), string);
     const QRectF placed = line ? PlacedLine(*line, box, flags) : QRectF();
     const QRect bounds = line ? placed.toAlignedRect() : TextBounds(font.font, box, flags, string);
-    if (box.isEmpty() || OutsideClip(box)) return bounds.height();
-    QPainter* painter = Painter();
+    if (box.isEmpty() || CDCPrivate::OutsideClip(*this, box)) return bounds.height();
+    QPainter* painter = CDCPrivate::Painter(*this);
     if (!painter) return bounds.height();
     painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter->setClipRect(m_clip ? box & ToQRect(*m_clip) : box);
@@ -372,13 +380,13 @@ int CDC::DrawText(const WCHAR* text, int count, RECT* rect, UINT format) {
         painter->setFont(font.font);
         painter->drawText(box, flags, string);
     }
-    RestoreClip(painter);
+    CDCPrivate::RestoreClip(*this, painter);
     return bounds.height();
 }
 
 void CDC::FillSolidRect(const RECT& rect, COLORREF color) {
-    if (OutsideClip(ToQRect(rect))) return;
-    if (QPainter* painter = Painter()) {
+    if (CDCPrivate::OutsideClip(*this, ToQRect(rect))) return;
+    if (QPainter* painter = CDCPrivate::Painter(*this)) {
         painter->setCompositionMode(QPainter::CompositionMode_Source);
         painter->fillRect(ToQRect(rect), ToQColor(color));
     }
@@ -390,8 +398,8 @@ CPoint CDC::MoveTo(int x, int y) {
 
 BOOL CDC::LineTo(int x, int y) {
     const CPoint from = std::exchange(m_position, CPoint(x, y));
-    QPainter* painter = Painter();
-    if (!painter) return m_target ? FALSE : TRUE;
+    QPainter* painter = CDCPrivate::Painter(*this);
+    if (!painter) return m_d->target ? FALSE : TRUE;
     if (from == m_position) return TRUE;
     painter->setCompositionMode(QPainter::CompositionMode_Source);
     if (QRect cells; m_pen->width <= 1 && StraightLineCells(from, m_position, &cells)) {
@@ -403,7 +411,7 @@ BOOL CDC::LineTo(int x, int y) {
     pen.setCapStyle(Qt::FlatCap); // leaves the end point out
     const QLine line(QPoint(from.x, from.y), QPoint(x, y));
     if (m_clip)
-        StrokeBesideThenClip(painter, pen, line, m_target->devicePixelRatio());
+        StrokeBesideThenClip(painter, pen, line, m_d->target->devicePixelRatio());
     else
         Stroke(painter, pen, line);
     return TRUE;

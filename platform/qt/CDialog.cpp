@@ -1,8 +1,10 @@
 #include "CDialog.h"
 
 #include "AfterModal.h"
+#include "CCommandBarPrivate.h"
 #include "CDC.h"
 #include "CWinApp.h"
+#include "CWndPrivate.h"
 #include "ColorConversion.h"
 #include "DialogControls.h"
 #include "DialogUnits.h"
@@ -182,21 +184,21 @@ void CDialog::SetDlgItemText(UINT id, const WCHAR* text) {
 CCommandBar* CDialog::GetCommandBar() {
     if (!m_window) return nullptr;
     if (!m_commandBar) {
-        m_commandBar = std::make_unique<CCommandBar>(*this, m_window.get());
+        m_commandBar = std::make_unique<CCommandBar>(*this);
         const int barHeight = CommandBarHeight();
         m_window->SetBottomRows(
             m_template->picture || HasOwnOkOrCancel(*m_template) ? 0 : kButtonRowHeight, barHeight);
         CCommandBar* bar = m_commandBar.get();
-        m_window->Place(bar->GetWidget(),
+        m_window->Place(CCommandBarPrivate::Widget(*bar),
                         QRect(0, m_window->CommandBarTop(), m_window->LogicalWidth(), barHeight),
-                        [bar](double scale) { bar->SetScale(scale); });
+                        [bar](double scale) { CCommandBarPrivate::SetScale(*bar, scale); });
     }
     return m_commandBar.get();
 }
 
 void CDialog::RunPendingPaint() {
-    if (!TakePaintRequest()) return;
-    DispatchPaint();
+    if (!CWndPrivate::TakePaintRequest(*this)) return;
+    CWndPrivate::DispatchPaint(*this);
     RefreshControlColours();
 }
 
@@ -224,10 +226,10 @@ void CDialog::CreateWindow(const DialogTemplate& dialog) {
         picture ? QSize(picture->width, std::max(picture->height, device.screenHeight))
                 : options.client;
 
-    QWidget* owner = m_parentWnd ? m_parentWnd->GetWidget() : nullptr;
+    QWidget* owner = m_parentWnd ? CWndPrivate::Widget(*m_parentWnd) : nullptr;
     if (const CWinApp* app = AfxGetApp();
         !owner && app && app->m_pMainWnd && app->m_pMainWnd != this)
-        owner = app->m_pMainWnd->GetWidget();
+        owner = CWndPrivate::Widget(*app->m_pMainWnd);
     ScaledStyle::Install(); // before the window exists, so it is made with the style it keeps
     m_window = std::make_unique<DialogWindow>(*this, options, owner);
     // Dialogs are white, as on the handheld, where a fresh paint surface matches them.
@@ -249,8 +251,8 @@ void CDialog::CreateWindow(const DialogTemplate& dialog) {
     m_window->setWindowModality(Qt::ApplicationModal);
     // A dialog's surface has the window's device pixels, so that what its paint handler draws is
     // as crisp as its controls; the game window's picture is drawn in logical pixels and enlarged.
-    AttachWindow(m_window.get(), surface, background,
-                 picture ? 1 : m_window->DevicePixelsPerLogical());
+    CWndPrivate::AttachWindow(*this, m_window.get(), surface, background,
+                              picture ? 1 : m_window->DevicePixelsPerLogical());
 
     CreateControls(dialog, units);
     if (picture)
@@ -261,10 +263,12 @@ void CDialog::CreateWindow(const DialogTemplate& dialog) {
     m_controls->focusWatch = QObject::connect(
         qApp, &QApplication::focusChanged, m_window.get(), [this](QWidget* old, QWidget* now) {
             for (const Controls::Item& item : m_controls->items) {
-                QWidget* control = item.wnd->GetWidget();
+                QWidget* control = CWndPrivate::Widget(*item.wnd);
                 if (!qobject_cast<QLineEdit*>(control)) continue;
-                if (control == old) DispatchEditFocus(item.wnd->GetDlgCtrlID(), false);
-                if (control == now) DispatchEditFocus(item.wnd->GetDlgCtrlID(), true);
+                if (control == old)
+                    CWndPrivate::DispatchEditFocus(*this, item.wnd->GetDlgCtrlID(), false);
+                if (control == now)
+                    CWndPrivate::DispatchEditFocus(*this, item.wnd->GetDlgCtrlID(), true);
             }
         });
 }
@@ -293,10 +297,10 @@ void CDialog::CreateControls(const DialogTemplate& dialog, const DialogUnits& un
             button && item.id != IDC_STATIC) {
             const UINT id = item.id;
             QObject::connect(button, &QAbstractButton::clicked, m_window.get(),
-                             [this, id] { DispatchCommand(id); });
+                             [this, id] { CWndPrivate::DispatchCommand(*this, id); });
         }
         auto wnd = std::make_unique<CWnd>();
-        wnd->AttachControl(widget, item.id, this);
+        CWndPrivate::AttachControl(*wnd, widget, item.id, this);
         const UINT ctlColor = DialogControls::CtlColorKind(item);
         const QPalette::ColorRole role = TextRole(ctlColor);
         m_controls->items.push_back(
@@ -315,7 +319,7 @@ void CDialog::CreateFrameButtons() {
         button->setDefault(id == IDOK);
         const UINT command = id;
         QObject::connect(button, &QPushButton::clicked, m_window.get(),
-                         [this, command] { DispatchCommand(command); });
+                         [this, command] { CWndPrivate::DispatchCommand(*this, command); });
         m_window->Place(button, QRect(left, top, kFrameButtonWidth, kFrameButtonHeight));
         left += kFrameButtonWidth + kFrameButtonGap;
     }
@@ -328,7 +332,7 @@ void CDialog::FillFromInitData() {
         CWnd* control = GetDlgItem(data.controlId);
         if (!control) continue;
         const UINT add =
-            qobject_cast<QComboBox*>(control->GetWidget()) ? CB_ADDSTRING : LB_ADDSTRING;
+            qobject_cast<QComboBox*>(CWndPrivate::Widget(*control)) ? CB_ADDSTRING : LB_ADDSTRING;
         for (int s = 0; s < data.count; ++s)
             control->SendMessage(add, 0, reinterpret_cast<LPARAM>(data.strings[s]));
     }
@@ -336,7 +340,7 @@ void CDialog::FillFromInitData() {
 
 void CDialog::SetDefaultFocus() {
     for (const Controls::Item& item : m_controls->items) {
-        QWidget* control = item.wnd->GetWidget();
+        QWidget* control = CWndPrivate::Widget(*item.wnd);
         if ((item.style & WS_TABSTOP) && control->isEnabled()) {
             // Marked from the start, so a keyboard user sees where the keys go.
             m_window->setAttribute(Qt::WA_KeyboardFocusChange);
@@ -348,10 +352,10 @@ void CDialog::SetDefaultFocus() {
 
 void CDialog::RefreshControlColours() {
     for (const Controls::Item& item : m_controls->items) {
-        QWidget* control = item.wnd->GetWidget();
+        QWidget* control = CWndPrivate::Widget(*item.wnd);
         CDC dc;
         dc.SetTextColor(ToColorRef(item.platformText));
-        DispatchCtlColor(&dc, item.wnd.get(), item.ctlColor);
+        CWndPrivate::DispatchCtlColor(*this, &dc, item.wnd.get(), item.ctlColor);
         const QColor wanted = ToQColor(dc.GetTextColor());
         if (control->palette().color(item.textRole) == wanted) continue;
         QPalette palette = control->palette();
@@ -365,6 +369,6 @@ void CDialog::DestroyWindow() {
     QObject::disconnect(m_controls->focusWatch);
     m_commandBar.reset();
     m_controls->items.clear();
-    AttachWindow(nullptr, QSize(), QColor());
+    CWndPrivate::AttachWindow(*this, nullptr, QSize(), QColor());
     m_window.reset();
 }

@@ -1,10 +1,12 @@
 #include "CWnd.h"
 
 #include "CWinApp.h"
+#include "CWndPrivate.h"
 #include "ControlAdapter.h"
 #include "DialogWindow.h"
 #include "Gdi.h"
 #include "GdiObjectData.h"
+#include "MessageBoxRunner.h"
 #include "PostedMessageTarget.h"
 #include "RectConversion.h"
 #include "WaitCursorArea.h"
@@ -42,12 +44,12 @@ CWnd::CWnd() : m_qt(std::make_unique<QtParts>(*this)) {}
 
 CWnd::~CWnd() = default;
 
-QWidget* CWnd::GetWidget() const {
-    return m_qt->widget;
+QWidget* CWndPrivate::Widget(const CWnd& wnd) {
+    return wnd.m_qt->widget;
 }
 
-QImage& CWnd::PaintSurface() {
-    return m_qt->surface;
+QImage& CWndPrivate::PaintSurface(CWnd& wnd) {
+    return wnd.m_qt->surface;
 }
 
 CWnd* CWnd::GetDlgItem(UINT) const {
@@ -144,13 +146,13 @@ void CWnd::CenterWindow(CWnd* alternateOwner) {
     if (!m_qt->widget) return;
     const QWidget* owner = nullptr;
     if (alternateOwner)
-        owner = alternateOwner->GetWidget();
+        owner = CWndPrivate::Widget(*alternateOwner);
     else if (m_parent)
-        owner = m_parent->GetWidget();
+        owner = CWndPrivate::Widget(*m_parent);
     else if (const QWidget* parent = m_qt->widget->parentWidget())
         owner = parent; // a dialog's owner, as its window was made with it
     else if (const CWinApp* app = AfxGetApp(); app && app->m_pMainWnd && app->m_pMainWnd != this)
-        owner = app->m_pMainWnd->GetWidget();
+        owner = CWndPrivate::Widget(*app->m_pMainWnd);
     CentreWindowOn(m_qt->widget, owner);
 }
 
@@ -262,29 +264,30 @@ void CWnd::DispatchEditFocus(UINT controlId, bool gained) {
     Dispatch(gained ? MessageKind::EditSetFocus : MessageKind::EditKillFocus, controlId, args);
 }
 
-void CWnd::AttachControl(QWidget* widget, UINT id, CWnd* parent) {
-    m_qt->widget = widget;
-    m_id = id;
-    m_parent = parent;
+void CWndPrivate::AttachControl(CWnd& wnd, QWidget* widget, UINT id, CWnd* parent) {
+    wnd.m_qt->widget = widget;
+    wnd.m_id = id;
+    wnd.m_parent = parent;
 }
 
-void CWnd::AttachWindow(QWidget* widget, const QSize& surfaceSize, const QColor& background,
-                        int surfaceScale) {
-    m_qt->widget = widget;
+void CWndPrivate::AttachWindow(CWnd& wnd, QWidget* widget, const QSize& surfaceSize,
+                               const QColor& background, int surfaceScale) {
+    CWnd::QtParts& qt = *wnd.m_qt;
+    qt.widget = widget;
     if (!widget) {
-        m_qt->posted.Close();
-        m_qt->timers.clear();
-        m_qt->surface = QImage();
-        m_paintPending = false;
-        m_invalid = RECT{};
+        qt.posted.Close();
+        qt.timers.clear();
+        qt.surface = QImage();
+        wnd.m_paintPending = false;
+        wnd.m_invalid = RECT{};
         return;
     }
     const int scale = std::max(1, surfaceScale);
-    m_qt->surface = QImage(surfaceSize * scale, QImage::Format_RGB32);
-    m_qt->surface.setDevicePixelRatio(scale);
-    m_qt->surface.fill(background);
-    m_paintPending = true; // the first showing paints
-    GetClientRect(&m_invalid);
-    ApplyIcons();
-    m_qt->posted.Open();
+    qt.surface = QImage(surfaceSize * scale, QImage::Format_RGB32);
+    qt.surface.setDevicePixelRatio(scale);
+    qt.surface.fill(background);
+    wnd.m_paintPending = true; // the first showing paints
+    wnd.GetClientRect(&wnd.m_invalid);
+    wnd.ApplyIcons();
+    qt.posted.Open();
 }

@@ -1,7 +1,10 @@
 #include "DialogWindow.h"
 
 #include "CDC.h"
+#include "CDCPrivate.h"
 #include "CDialog.h"
+#include "CDialogPrivate.h"
+#include "CWndPrivate.h"
 #include "ScaledStyle.h"
 #include "VirtualKeys.h"
 
@@ -147,9 +150,9 @@ void DialogWindow::WarmOpenWindowFonts() {
 }
 
 void DialogWindow::paintEvent(QPaintEvent* event) {
-    m_owner.RunPendingPaint();
-    QImage& surface = m_owner.PaintSurface();
-    CDC::FinishDrawingInto(&surface);
+    CDialogPrivate::RunPendingPaint(m_owner);
+    QImage& surface = CWndPrivate::PaintSurface(m_owner);
+    CDCPrivate::FinishDrawingInto(&surface);
     QPainter painter(this);
     const QRectF target(m_origin, QSizeF(m_client.width() * m_scale, m_client.height() * m_scale));
     // A paint within the client area (each clock tick's) is all picture: nothing else shows.
@@ -169,7 +172,7 @@ void DialogWindow::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     const QPoint logical = ToLogical(event->position());
     if (IsInClient(logical))
-        m_owner.DispatchLButtonDown(MK_LBUTTON, CPoint(logical.x(), logical.y()));
+        CWndPrivate::DispatchLButtonDown(m_owner, MK_LBUTTON, CPoint(logical.x(), logical.y()));
 }
 
 void DialogWindow::keyPressEvent(QKeyEvent* event) {
@@ -185,11 +188,11 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Escape:
         // The game window ignores Escape: a stray key must never end a game.
-        if (!m_closeSendsOk) m_owner.DispatchCommand(IDCANCEL);
+        if (!m_closeSendsOk) CWndPrivate::DispatchCommand(m_owner, IDCANCEL);
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (!ClickEnterButton()) m_owner.DispatchCommand(IDOK);
+        if (!ClickEnterButton()) CWndPrivate::DispatchCommand(m_owner, IDOK);
         return;
     default:
         QWidget::keyPressEvent(event);
@@ -201,7 +204,7 @@ bool DialogWindow::DispatchPlainKey(const QKeyEvent& event) {
     if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
     const UINT key = VirtualKeys::FromKeyEvent(event);
-    return key && m_owner.DispatchKeyDown(key);
+    return key && CWndPrivate::DispatchKeyDown(m_owner, key);
 }
 
 bool DialogWindow::ClickEnterButton() {
@@ -223,5 +226,5 @@ bool DialogWindow::ClickEnterButton() {
 void DialogWindow::closeEvent(QCloseEvent* event) {
     // The dialog decides: its OK or Cancel handler ends the run, or keeps it going.
     event->ignore();
-    m_owner.DispatchCommand(m_closeSendsOk ? IDOK : IDCANCEL);
+    CWndPrivate::DispatchCommand(m_owner, m_closeSendsOk ? IDOK : IDCANCEL);
 }

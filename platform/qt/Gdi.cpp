@@ -1,8 +1,10 @@
 #include "Gdi.h"
 #include "BmpDecoder.h"
 #include "CDC.h"
+#include "CDCPrivate.h"
 #include "EmbeddedFile.h"
 #include "GdiObjectData.h"
+#include "GdiPrivate.h"
 #include "IconDecoder.h"
 #include "PlainTextLine.h"
 #include "ResourceTable.h"
@@ -164,7 +166,7 @@ HGDIOBJ GetStockObject(int index) {
 
 BOOL DeleteObject(HGDIOBJ object) {
     if (!object || LiveObjects().erase(object) == 0) return FALSE;
-    CDC::ForgetObjectEverywhere(object);
+    CDCPrivate::ForgetObjectEverywhere(object);
     delete object;
     return TRUE;
 }

@@ -1,8 +1,8 @@
 // The About dialog as it appears: the header over the logo, the three texts in blue.
 #include "AboutDlg.h"
 #include "Gdi.h"
-#include "GdiObjectData.h"
 #include "ModalDriver.h"
+#include "PlatformProbe.h"
 #include "TestGameWindow.h"
 #include "UiScale.h"
 #include "resource.h"
@@ -32,7 +32,8 @@ AboutView ShowAbout() {
     CAboutDlg dlg;
     AboutView view;
     view.result = RunModal(dlg, [&] {
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.GetWidget())); // shown, so it has painted
+        ASSERT_TRUE(
+            QTest::qWaitForWindowExposed(PlatformProbe::Widget(dlg))); // shown, so it has painted
         view.shot = Screenshot(dlg);
         for (UINT id : {IDC_ABOUT_NAME, IDC_ABOUT_PLATFORM, IDC_ABOUT_VERSION}) {
             QLabel* label = Control<QLabel>(dlg, id);
@@ -92,7 +93,7 @@ TEST_F(AboutDlgTest, ShowsHeaderLogoAndBlueTexts) {
     // The logo, unscaled, from row 26 down to where the first text begins over its lower edge.
     HBITMAP logoBitmap = LoadBitmap(IDB_LOGO);
     ASSERT_NE(logoBitmap, nullptr);
-    const QImage logo = Data(logoBitmap)->image;
+    const QImage logo = PlatformProbe::BitmapImage(logoBitmap);
     DeleteObject(logoBitmap);
     ASSERT_EQ(logo.size(), QSize(240, 100));
     const int logoRows = std::min(100, texts[0].place.top() - 26);

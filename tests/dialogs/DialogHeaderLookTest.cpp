@@ -4,6 +4,7 @@
 #include "CDC.h"
 #include "LoadGameDlg.h"
 #include "ModalDriver.h"
+#include "PlatformProbe.h"
 #include "SaveGameDlg.h"
 #include "SavedGamesSandbox.h"
 #include "SettingDlg.h"
@@ -66,7 +67,7 @@ QImage TitleDrawnAtScale(const char16_t* title, int width, int scale) {
     lf.lfWeight = FW_BOLD;
     HFONT font = CreateFontIndirect(&lf);
     CDC dc;
-    dc.AttachSurface(&image);
+    PlatformProbe::AttachSurface(dc, &image);
     dc.SelectObject(font);
     dc.SetTextColor(RGB(0, 0, 255));
     RECT rect{8 * scale, 0, width, 24 * scale};
@@ -94,9 +95,10 @@ TEST_P(DialogHeaderLook, RuleSpansTheDialogAndTitleIsDrawnAtItsScale) {
     std::unique_ptr<CDialog> dlg = c.make();
     QImage shot, painted;
     RunModal(*dlg, [&] {
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg->GetWidget()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(PlatformProbe::Widget(*dlg)));
         shot = Screenshot(*dlg);
-        painted = dlg->PaintSurface().copy(); // under the controls, some of which cross the rule
+        painted = PlatformProbe::PaintSurface(*dlg)
+                      .copy(); // under the controls, some of which cross the rule
         dlg->EndDialog(IDCANCEL);
     });
     ASSERT_FALSE(shot.isNull());

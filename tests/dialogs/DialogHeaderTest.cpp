@@ -2,6 +2,7 @@
 // bold copy of the DC's font, and that the DC's own font, colour and pen survive.
 #include "DialogHeader.h"
 #include "CDC.h"
+#include "PlatformProbe.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -16,14 +17,14 @@ class DialogHeaderTest : public ::testing::Test {
     // Wider than the screen, so that drawing past the screen width would show.
     DialogHeaderTest() : image(300, 40, QImage::Format_RGB32) {
         image.fill(Qt::white);
-        dc.AttachSurface(&image);
+        PlatformProbe::AttachSurface(dc, &image);
     }
-    ~DialogHeaderTest() override { dc.AttachSurface(nullptr); }
+    ~DialogHeaderTest() override { PlatformProbe::AttachSurface(dc, nullptr); }
 
     QImage Finished() {
-        dc.AttachSurface(nullptr);
+        PlatformProbe::AttachSurface(dc, nullptr);
         const QImage copy = image.copy();
-        dc.AttachSurface(&image);
+        PlatformProbe::AttachSurface(dc, &image);
         return copy;
     }
 

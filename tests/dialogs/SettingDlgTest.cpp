@@ -2,6 +2,7 @@
 // with the user's choices, that Cancel hands nothing back, and its use from the keyboard.
 #include "SettingDlg.h"
 #include "ModalDriver.h"
+#include "PlatformProbe.h"
 #include "resource.h"
 
 #include <QApplication>
@@ -125,7 +126,7 @@ TEST(SettingDlgTest, CancelHandsNothingBack) {
         const int result = RunModal(dlg, [&] {
             ChooseHardComputerAndSilence(dlg);
             if (QString(how) == "Escape")
-                QTest::keyClick(dlg.GetWidget(), Qt::Key_Escape);
+                QTest::keyClick(PlatformProbe::Widget(dlg), Qt::Key_Escape);
             else
                 PressFrame(dlg, how);
         });
@@ -140,7 +141,7 @@ QWidget* Focused() {
 
 // Waits until the dialog has the keyboard, as a user would before typing.
 void WaitForKeyboard(CSettingDlg& dlg) {
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.GetWidget(), 2000));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(PlatformProbe::Widget(dlg), 2000));
     QTRY_VERIFY(Focused() != nullptr);
 }
 

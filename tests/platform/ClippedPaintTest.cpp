@@ -3,6 +3,7 @@
 // DC made compatible with the paint DC, and at one and several device pixels per pixel.
 #include "CPaintDC.h"
 #include "DrawingTestSupport.h"
+#include "PlatformProbe.h"
 #include "WindowingTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -69,9 +70,9 @@ QImage PaintNow(SceneWindow& window, const RECT* rect) {
         window.InvalidateRect(rect, FALSE);
     else
         window.Invalidate(FALSE);
-    window.RunPendingPaint();
-    CDC::FinishDrawingInto(&window.PaintSurface());
-    return window.PaintSurface().copy();
+    PlatformProbe::RunPendingPaint(window);
+    PlatformProbe::FinishDrawingInto(&PlatformProbe::PaintSurface(window));
+    return PlatformProbe::PaintSurface(window).copy();
 }
 
 struct ClipCase {

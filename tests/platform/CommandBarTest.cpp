@@ -2,6 +2,7 @@
 // toolbar buttons from the toolbar, tooltips, sizes at the window's scale, and the command
 // ids that every item sends.
 #include "CCommandBar.h"
+#include "PlatformProbe.h"
 #include "WindowingTestSupport.h"
 #include "resource.h"
 
@@ -79,10 +80,10 @@ TEST(CommandBar, NothingIsShownBeforeItIsBuilt) {
     CommandWindow window;
     EXPECT_EQ(window.GetCommandBar(), nullptr) << "no window, no bar";
     RunModal(window, [&] {
-        EXPECT_TRUE(window.GetWidget()->findChildren<QToolButton*>().isEmpty());
+        EXPECT_TRUE(PlatformProbe::Widget(window)->findChildren<QToolButton*>().isEmpty());
         CCommandBar* bar = window.GetCommandBar();
         EXPECT_EQ(window.GetCommandBar(), bar) << "made once";
-        EXPECT_TRUE(bar->Buttons().empty());
+        EXPECT_TRUE(PlatformProbe::Buttons(*bar).empty());
         window.EndDialog(IDOK);
     });
 }
@@ -90,7 +91,7 @@ TEST(CommandBar, NothingIsShownBeforeItIsBuilt) {
 TEST(CommandBar, MenuBarHasTheTwoDropDownsWithTheirPopups) {
     CommandWindow window;
     RunModal(window, [&] {
-        const std::vector<QToolButton*> buttons = window.Build()->Buttons();
+        const std::vector<QToolButton*> buttons = PlatformProbe::Buttons(*window.Build());
         ASSERT_EQ(buttons.size(), 5u);
         EXPECT_EQ(buttons[0]->text(), "Main");
         EXPECT_EQ(buttons[1]->text(), "Action");
@@ -125,7 +126,7 @@ TEST_P(CommandBarItems, SendTheirCommandIdAfterTheMenuHasClosed) {
     const ItemCase c = GetParam();
     CommandWindow window;
     RunModal(window, [&] {
-        QToolButton* button = window.Build()->Buttons().at(c.button);
+        QToolButton* button = PlatformProbe::Buttons(*window.Build()).at(c.button);
         if (c.menuAction >= 0) {
             QMenu* menu = OpenMenu(button);
             ASSERT_NE(menu, nullptr);
@@ -161,7 +162,7 @@ TEST(CommandBar, AcceleratorsShowBesideTheirItemsAndSendTheFirstEntrysCommand) {
         CCommandBar* bar = window.Build();
         EXPECT_TRUE(bar->LoadAccelerators(IDR_ACCELERATORS));
         EXPECT_FALSE(bar->LoadAccelerators(IDR_ACCELERATORS)) << "one table per bar";
-        const std::vector<QToolButton*> buttons = bar->Buttons();
+        const std::vector<QToolButton*> buttons = PlatformProbe::Buttons(*bar);
         QMenu* main = OpenMenu(buttons[0]);
         ASSERT_NE(main, nullptr);
         EXPECT_EQ(Shortcuts(main), QStringList({"F1", "Ctrl+,", "Ctrl+S", "Ctrl+O", "Ctrl+Q"}));
@@ -175,8 +176,8 @@ TEST(CommandBar, AcceleratorsShowBesideTheirItemsAndSendTheFirstEntrysCommand) {
         EXPECT_EQ(buttons[3]->toolTip(), "Ctrl+Z, Backspace") << "no text given: the keys alone";
 
         // Where two entries share a key, the first one's command is sent.
-        QTest::keyClick(window.GetWidget(), Qt::Key_Backspace);
-        QTest::keyClick(window.GetWidget(), Qt::Key_Comma, Qt::ControlModifier);
+        QTest::keyClick(PlatformProbe::Widget(window), Qt::Key_Backspace);
+        QTest::keyClick(PlatformProbe::Widget(window), Qt::Key_Comma, Qt::ControlModifier);
         QTRY_COMPARE(window.commands, (std::vector<UINT>{ID_TOOL_BACK, ID_SETTING}));
         window.EndDialog(IDOK);
     });
@@ -185,11 +186,11 @@ TEST(CommandBar, AcceleratorsShowBesideTheirItemsAndSendTheFirstEntrysCommand) {
 TEST(CommandBar, F10OpensTheFirstMenuAndTheArrowsMoveBetweenMenus) {
     CommandWindow window;
     RunModal(window, [&] {
-        const std::vector<QToolButton*> buttons = window.Build()->Buttons();
+        const std::vector<QToolButton*> buttons = PlatformProbe::Buttons(*window.Build());
         const auto openMenu = [] {
             return qobject_cast<QMenu*>(QApplication::activePopupWidget());
         };
-        QTest::keyClick(window.GetWidget(), Qt::Key_F10);
+        QTest::keyClick(PlatformProbe::Widget(window), Qt::Key_F10);
         QTRY_VERIFY(openMenu() != nullptr);
         EXPECT_EQ(Texts(openMenu()).front(), "About...");
         EXPECT_EQ(openMenu()->activeAction()->text(), "About...") << "ready for Enter";
@@ -205,7 +206,7 @@ TEST(CommandBar, F10OpensTheFirstMenuAndTheArrowsMoveBetweenMenus) {
         QTRY_COMPARE(window.commands, std::vector<UINT>{ID_BACK});
         EXPECT_EQ(openMenu(), nullptr);
 
-        QTest::keyClick(window.GetWidget(), Qt::Key_F10);
+        QTest::keyClick(PlatformProbe::Widget(window), Qt::Key_F10);
         QTRY_VERIFY(openMenu() != nullptr);
         QTest::keyClick(openMenu(), Qt::Key_Escape);
         QTRY_COMPARE(openMenu(), nullptr);
@@ -250,11 +251,11 @@ TEST_P(CommandBarScales, MenuItemTextsArePaintedWhole) {
     ScaleOverride scale(GetParam());
     CommandWindow window;
     RunModal(window, [&] {
-        const std::vector<QToolButton*> buttons = window.Build()->Buttons();
+        const std::vector<QToolButton*> buttons = PlatformProbe::Buttons(*window.Build());
         for (int index : {0, 1}) {
             QMenu* menu = OpenMenu(buttons[index]);
             ASSERT_NE(menu, nullptr);
-            EXPECT_EQ(menu->font().pixelSize(), window.GetWidget()->font().pixelSize())
+            EXPECT_EQ(menu->font().pixelSize(), PlatformProbe::Widget(window)->font().pixelSize())
                 << "the menu has the window's scaled font";
             const QImage painted = menu->grab().toImage();
             for (QAction* action : menu->actions()) {
@@ -276,8 +277,8 @@ TEST(CommandBar, ToolbarSitsUnderThePictureAtTheWindowsScale) {
     CommandWindow window;
     RunModal(window, [&] {
         CCommandBar* bar = window.Build();
-        EXPECT_EQ(bar->GetWidget()->geometry(), QRect(0, 2 * 272, 480, 2 * 26));
-        const std::vector<QToolButton*> buttons = bar->Buttons();
+        EXPECT_EQ(PlatformProbe::Widget(*bar)->geometry(), QRect(0, 2 * 272, 480, 2 * 26));
+        const std::vector<QToolButton*> buttons = PlatformProbe::Buttons(*bar);
         for (size_t i = 2; i < buttons.size(); ++i) {
             EXPECT_EQ(buttons[i]->size(), QSize(46, 44)) << "23 x 22 at scale 2";
             EXPECT_EQ(buttons[i]->iconSize(), QSize(32, 32));
@@ -306,7 +307,7 @@ TEST(CommandBar, MissingResourcesAreRefused) {
         EXPECT_FALSE(bar->InsertMenuBar(999));
         EXPECT_FALSE(bar->LoadToolBar(999));
         EXPECT_FALSE(bar->SendMessage(TB_SETTOOLTIPS, 1, 0));
-        EXPECT_TRUE(bar->Buttons().empty());
+        EXPECT_TRUE(PlatformProbe::Buttons(*bar).empty());
         EXPECT_TRUE(bar->InsertMenuBar(IDR_MENUBAR));
         EXPECT_FALSE(bar->InsertMenuBar(IDR_MENUBAR)) << "one menu bar per command bar";
         window.EndDialog(IDOK);

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include "PlatformProbe.h"
 #include "ResourceTable.h"
 #include "resource.h"
 
@@ -32,7 +33,7 @@ void WhileOpen(UINT templateId, const std::function<void(CDialog&)>& check) {
 
 template <typename T> T* Control(CDialog& dialog, UINT id) {
     CWnd* item = dialog.GetDlgItem(id);
-    return item ? qobject_cast<T*>(item->GetWidget()) : nullptr;
+    return item ? qobject_cast<T*>(PlatformProbe::Widget(*item)) : nullptr;
 }
 
 // The standard conversion, worked out here from the font metrics on its own.
@@ -93,7 +94,7 @@ TEST_P(TemplateItems, BecomeControlsAtTheirConvertedPlaces) {
     const DialogItemTemplate& item = dialogTemplate->items[c.itemIndex];
     WhileOpen(c.templateId, [&](CDialog& dialog) {
         const QList<QWidget*> controls =
-            dialog.GetWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+            PlatformProbe::Widget(dialog)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         QWidget* control = nullptr;
         for (QWidget* candidate : controls)
             if (candidate->inherits(c.qtClass) &&
@@ -111,7 +112,7 @@ TEST_P(TemplateItems, BecomeControlsAtTheirConvertedPlaces) {
             EXPECT_EQ(control->height(), expected.height());
         }
         if (item.id != IDC_STATIC) {
-            EXPECT_EQ(dialog.GetDlgItem(item.id)->GetWidget(), control);
+            EXPECT_EQ(PlatformProbe::Widget(*dialog.GetDlgItem(item.id)), control);
         }
         WCHAR text[64];
         if (item.id != IDC_STATIC && item.controlClass != ControlClass::Edit) {
@@ -143,7 +144,7 @@ TEST(DialogControls, StylesBecomeTheControlsBehaviour) {
     WhileOpen(IDD_ABOUT, [](CDialog& dialog) {
         EXPECT_TRUE(Control<QLabel>(dialog, IDC_ABOUT_NAME)->alignment() & Qt::AlignHCenter);
         QLabel* icon = nullptr;
-        for (QLabel* label : dialog.GetWidget()->findChildren<QLabel*>())
+        for (QLabel* label : PlatformProbe::Widget(dialog)->findChildren<QLabel*>())
             if (!label->pixmap().isNull()) icon = label;
         ASSERT_NE(icon, nullptr) << "the icon static shows the application icon";
         EXPECT_EQ(icon->size(), QSize(32, 32));

@@ -1,5 +1,6 @@
 // How a modal run ends: the template's own buttons, the frame's OK / Cancel row, keys, the
 // close button, and the game window that ignores Escape and turns its close button into OK.
+#include "PlatformProbe.h"
 #include "WindowingTestSupport.h"
 #include "resource.h"
 
@@ -20,7 +21,7 @@ class CountingDialog : public CDialog {
 };
 
 QPushButton* ButtonLabelled(CDialog& dialog, const QString& text) {
-    for (QPushButton* button : dialog.GetWidget()->findChildren<QPushButton*>())
+    for (QPushButton* button : PlatformProbe::Widget(dialog)->findChildren<QPushButton*>())
         if (button->text() == text) return button;
     return nullptr;
 }
@@ -50,7 +51,7 @@ void End(CDialog& dialog, Ending ending, UINT templateId) {
     case Ending::Enter:
         if (CWnd* edit = dialog.GetDlgItem(IDC_NAME)) { // Enter in the Save dialog's name field
             edit->SetFocus();
-            EXPECT_EQ(KeyTarget(dialog), edit->GetWidget());
+            EXPECT_EQ(KeyTarget(dialog), PlatformProbe::Widget(*edit));
         }
         QTest::keyClick(KeyTarget(dialog), Qt::Key_Return);
         break;
@@ -62,7 +63,7 @@ void End(CDialog& dialog, Ending ending, UINT templateId) {
         QTest::keyClick(KeyTarget(dialog), Qt::Key_Escape);
         break;
     case Ending::CloseButton:
-        dialog.GetWidget()->close();
+        PlatformProbe::Widget(dialog)->close();
         break;
     }
 }
@@ -76,7 +77,7 @@ TEST_P(DialogFrame, EndsWithTheIdOfWhatEndedIt) {
     EXPECT_EQ(result, c.expected);
     EXPECT_EQ(dialog.okCalls, c.expected == int(IDOK) ? 1 : 0)
         << "OK goes through the virtual handler";
-    EXPECT_EQ(dialog.GetWidget(), nullptr) << "the window is gone after the run";
+    EXPECT_EQ(PlatformProbe::Widget(dialog), nullptr) << "the window is gone after the run";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -108,7 +109,8 @@ TEST(DialogFrame, OnlyTemplatesWithoutOkAndCancelGetTheFrameRow) {
                          Case{IDD_LOAD_GAME, 3}, Case{IDD_GAME, 0}}) {
         CDialog dialog(c.id);
         RunModal(dialog, [&] {
-            EXPECT_EQ(int(dialog.GetWidget()->findChildren<QPushButton*>().size()), c.pushButtons)
+            EXPECT_EQ(int(PlatformProbe::Widget(dialog)->findChildren<QPushButton*>().size()),
+                      c.pushButtons)
                 << "template " << c.id;
             dialog.EndDialog(IDCANCEL);
         });
@@ -120,7 +122,8 @@ TEST(DialogFrame, GameWindowIgnoresEscapeButStillEndsOnACancelRequest) {
     const int result = RunModal(dialog, [&] {
         QTest::keyClick(KeyTarget(dialog), Qt::Key_Escape);
         QApplication::processEvents();
-        EXPECT_TRUE(dialog.GetWidget()->isVisible()) << "Escape must not end the game window";
+        EXPECT_TRUE(PlatformProbe::Widget(dialog)->isVisible())
+            << "Escape must not end the game window";
         dialog.OnCancel();
     });
     EXPECT_EQ(result, int(IDCANCEL));
@@ -135,7 +138,7 @@ TEST(DialogFrame, AnOkHandlerThatRefusesKeepsTheDialogOpen) {
     } dialog;
     const int result = RunModal(dialog, [&] {
         QTest::keyClick(KeyTarget(dialog), Qt::Key_Return);
-        dialog.GetWidget()->close();
+        PlatformProbe::Widget(dialog)->close();
         EXPECT_EQ(dialog.refusals, 1);
     });
     EXPECT_EQ(result, int(IDCANCEL));

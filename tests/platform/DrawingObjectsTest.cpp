@@ -1,6 +1,8 @@
 // Drawing objects: selection, fonts, bitmaps and icons from the resources, deletion.
 #include "DrawingTestSupport.h"
 #include "GdiObjectData.h"
+#include "GdiPrivate.h"
+#include "PlatformProbe.h"
 #include "resource.h"
 #include <QFontMetrics>
 
@@ -185,13 +187,13 @@ TEST(DrawingObjectsTest, AnAttachedSurfaceReceivesTheOffScreenPicture) {
     QImage window(240, 320, QImage::Format_RGB32);
     window.fill(Qt::black);
     CDC paint;
-    paint.AttachSurface(&window);
+    PlatformProbe::AttachSurface(paint, &window);
     {
         MemorySurface off(240, 320, RGB(10, 20, 30));
         off.dc()->FillSolidRect(RECT{100, 100, 110, 110}, RGB(200, 0, 0));
         EXPECT_TRUE(paint.BitBlt(0, 0, 240, 320, off.dc(), 0, 0, SRCCOPY));
     }
-    paint.AttachSurface(nullptr);
+    PlatformProbe::AttachSurface(paint, nullptr);
     EXPECT_EQ(qRgb(10, 20, 30), window.pixel(0, 0));
     EXPECT_EQ(qRgb(200, 0, 0), window.pixel(105, 105));
 }

@@ -3,6 +3,7 @@
 #include "CBitmap.h"
 #include "CDC.h"
 #include "GdiObjectData.h"
+#include "PlatformProbe.h"
 
 #include <QImage>
 #include <QRect>
@@ -22,7 +23,7 @@ class MemorySurface {
     CDC* dc() { return &m_dc; }
     // The pixels drawn so far; the DC stops drawing into them first.
     const QImage& image() {
-        CDC::FinishDrawingInto(&Data(static_cast<HBITMAP>(m_bitmap))->image);
+        PlatformProbe::FinishDrawingInto(&Data(static_cast<HBITMAP>(m_bitmap))->image);
         return Data(static_cast<HBITMAP>(m_bitmap))->image;
     }
     COLORREF at(int x, int y) {

@@ -2,6 +2,7 @@
 // text comes from the string table with the application title as caption.
 #include "CWinApp.h"
 #include "PlatformFile.h"
+#include "PlatformProbe.h"
 #include "WindowingTestSupport.h"
 #include "resource.h"
 
@@ -66,7 +67,7 @@ TEST_P(MessageBoxAnswers, ReturnTheStandardIds) {
         EXPECT_EQ(buttons, c.buttons);
         EXPECT_EQ(text, "Are you sure to quit game now?");
         EXPECT_EQ(caption, "Fivora");
-        EXPECT_EQ(parent, owner.GetWidget()) << "owned by the window";
+        EXPECT_EQ(parent, PlatformProbe::Widget(owner)) << "owned by the window";
         owner.EndDialog(IDOK);
     });
 }

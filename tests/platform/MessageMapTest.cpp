@@ -3,6 +3,7 @@
 #include "MessageMap.h"
 #include "CDC.h"
 #include "CPaintDC.h"
+#include "PlatformProbe.h"
 #include "WindowingTestSupport.h"
 #include "resource.h"
 
@@ -67,7 +68,7 @@ ON_EN_KILLFOCUS(kEdit, OnEditKillFocus)
 END_MESSAGE_MAP()
 
 QWidget* Widget(CDialog& dialog, UINT id) {
-    return dialog.GetDlgItem(id)->GetWidget();
+    return PlatformProbe::Widget(*dialog.GetDlgItem(id));
 }
 
 TEST(MessageMap, DeliversEveryKindOfEventToItsHandler) {
@@ -76,7 +77,7 @@ TEST(MessageMap, DeliversEveryKindOfEventToItsHandler) {
     const int result = RunModal(dialog, [&] {
         QTRY_COMPARE(dialog.Count("paint"), 1);
 
-        QTest::mouseClick(dialog.GetWidget(), Qt::LeftButton, {}, QPoint(5, 7));
+        QTest::mouseClick(PlatformProbe::Widget(dialog), Qt::LeftButton, {}, QPoint(5, 7));
         EXPECT_EQ(dialog.Count("tap"), 1);
         EXPECT_EQ(dialog.lastTap, CPoint(5, 7));
 
@@ -85,7 +86,7 @@ TEST(MessageMap, DeliversEveryKindOfEventToItsHandler) {
 
         QTest::mouseClick(Widget(dialog, IDCANCEL), Qt::LeftButton);
         EXPECT_EQ(dialog.Count("cancel clicked"), 1);
-        EXPECT_TRUE(dialog.GetWidget()->isVisible())
+        EXPECT_TRUE(PlatformProbe::Widget(dialog)->isVisible())
             << "the bound handler replaced the base Cancel";
 
         QTest::mouseClick(Widget(dialog, kEdit), Qt::LeftButton);
@@ -192,12 +193,12 @@ TEST(MessageMap, LookupChainsToTheBaseTables) {
     for (const Case c : {Case{100, true, "grandparent first"}, Case{200, true, "parent second"},
                          Case{300, false, ""}}) {
         child.calls.clear();
-        EXPECT_EQ(child.DispatchCommand(c.id), c.bound) << c.id;
+        EXPECT_EQ(PlatformProbe::SendCommand(child, c.id), c.bound) << c.id;
         EXPECT_EQ(child.calls,
                   c.bound ? std::vector<std::string>{c.call} : std::vector<std::string>{})
             << c.id;
     }
-    EXPECT_EQ(RunModal(child, [&] { child.DispatchCommand(IDCANCEL); }), int(IDCANCEL))
+    EXPECT_EQ(RunModal(child, [&] { PlatformProbe::SendCommand(child, IDCANCEL); }), int(IDCANCEL))
         << "CDialog's own bindings";
 }
 

@@ -2,6 +2,7 @@
 // back to the handheld's pixels, coalesced repaints, and timers that tick through nested loops.
 #include "CPaintDC.h"
 #include "Gdi.h"
+#include "PlatformProbe.h"
 #include "WindowingTestSupport.h"
 #include "resource.h"
 
@@ -56,7 +57,7 @@ TEST(Windowing, GameWindowShowsItsPictureAtTheScaleWithoutSmoothing) {
     ScaleOverride scale(2);
     GameLikeWindow window;
     RunModal(window, [&] {
-        QWidget* widget = window.GetWidget();
+        QWidget* widget = PlatformProbe::Widget(window);
         EXPECT_EQ(widget->size(), QSize(480, 2 * (272 + 26)))
             << "the picture and the bar's place below it";
         const QImage shown = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -94,8 +95,8 @@ TEST_P(Taps, ReachTheHandlerInLogicalPixels) {
     ScaleOverride scale(2);
     GameLikeWindow window;
     RunModal(window, [&] {
-        if (!c.windowSize.isEmpty()) window.GetWidget()->resize(c.windowSize);
-        QTest::mouseClick(window.GetWidget(), Qt::LeftButton, {}, c.at);
+        if (!c.windowSize.isEmpty()) PlatformProbe::Widget(window)->resize(c.windowSize);
+        QTest::mouseClick(PlatformProbe::Widget(window), Qt::LeftButton, {}, c.at);
         if (c.logical) {
             ASSERT_EQ(window.taps.size(), 1u);
             EXPECT_EQ(window.taps[0], *c.logical);
@@ -122,10 +123,11 @@ TEST(Windowing, ResizedWindowKeepsItsSizeWhenTheCommandBarIsBuilt) {
     ScaleOverride scale(2);
     GameLikeWindow window;
     RunModal(window, [&] {
-        window.GetWidget()->resize(1000, 1000);
+        PlatformProbe::Widget(window)->resize(1000, 1000);
         CCommandBar* bar = window.GetCommandBar();
-        EXPECT_EQ(window.GetWidget()->size(), QSize(1000, 1000));
-        EXPECT_EQ(bar->GetWidget()->geometry(), QRect(140, 53 + 3 * 272, 3 * 240, 3 * 26))
+        EXPECT_EQ(PlatformProbe::Widget(window)->size(), QSize(1000, 1000));
+        EXPECT_EQ(PlatformProbe::Widget(*bar)->geometry(),
+                  QRect(140, 53 + 3 * 272, 3 * 240, 3 * 26))
             << "under the picture, at scale 3";
         window.EndDialog(IDOK);
     });
@@ -161,7 +163,7 @@ TEST_P(TimerInNestedLoop, KeepsTicking) {
         CDialog nested(IDD_ABOUT);
         window.onTick = [&] {
             QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || modal == window.GetWidget()) return;
+            if (!modal || modal == PlatformProbe::Widget(window)) return;
             if (++ticksWhileNested < 3) return;
             if (GetParam() == Nested::MessageBox)
                 qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click();
@@ -205,11 +207,12 @@ TEST(Windowing, IconsAndCentringOnTheScreen) {
         EXPECT_EQ(window.SendMessage(WM_SETICON, ICON_BIG, LPARAM(icon)), 0) << "no icon before";
         EXPECT_EQ(window.SetIcon(icon, FALSE), nullptr);
         EXPECT_EQ(window.SetIcon(icon, TRUE), icon) << "gives back the one it replaces";
-        EXPECT_FALSE(window.GetWidget()->windowIcon().isNull());
+        EXPECT_FALSE(PlatformProbe::Widget(window)->windowIcon().isNull());
 
         window.CenterWindow(CWnd::GetDesktopWindow());
-        const QRect screen = window.GetWidget()->screen()->availableGeometry();
-        const QPoint offset = window.GetWidget()->frameGeometry().center() - screen.center();
+        const QRect screen = PlatformProbe::Widget(window)->screen()->availableGeometry();
+        const QPoint offset =
+            PlatformProbe::Widget(window)->frameGeometry().center() - screen.center();
         EXPECT_LE(offset.manhattanLength(), 2);
         window.EndDialog(IDOK);
     });

@@ -1,6 +1,7 @@
 #pragma once
 // Driving modal dialogs from a test: the test's code runs inside the dialog's modal loop.
 #include "CDialog.h"
+#include "PlatformProbe.h"
 #include "UiScale.h"
 #include "resource.h"
 
@@ -20,7 +21,7 @@ inline int RunModal(CDialog& dialog, const std::function<void()>& whileOpen) {
     QObject guard; // nothing scheduled here outlives this run
     QTimer::singleShot(0, &guard, [&] {
         // Focus and keys need the window active, which the platform reports a little later.
-        if (!QTest::qWaitForWindowActive(dialog.GetWidget(), 2000))
+        if (!QTest::qWaitForWindowActive(PlatformProbe::Widget(dialog), 2000))
             ADD_FAILURE() << "the dialog window never became active";
         whileOpen();
         QTimer::singleShot(3000, &guard, [&] { dialog.EndDialog(kLeftOpen); });
@@ -45,7 +46,9 @@ inline void WhenMessageBoxShows(const std::function<void(QMessageBox*)>& act) {
 // The widget that keys go to: the focused control of the dialog, else its window.
 inline QWidget* KeyTarget(CWnd& dialog) {
     QWidget* focus = QApplication::focusWidget();
-    return focus && focus->window() == dialog.GetWidget() ? focus : dialog.GetWidget();
+    return focus && focus->window() == PlatformProbe::Widget(dialog)
+               ? focus
+               : PlatformProbe::Widget(dialog);
 }
 
 // Fixes the window scale for one test.

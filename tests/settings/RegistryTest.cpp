@@ -1,8 +1,8 @@
 // The settings store over the layer's registry: what a first run, a partly written key, values
 // of odd types and sizes, and the exit write leave behind.
 #include "Registry.h"
+#include "PlatformProbe.h"
 #include "RegistryKey.h"
-#include "RegistryStore.h"
 #include "Settings.h"
 
 #include <QDir>
@@ -33,7 +33,7 @@ class RegistryTest : public ::testing::Test {
     void TearDown() override { Wipe(); }
 
     static void Wipe() {
-        QFile::remove(CRegistryStore::Instance().FilePath());
+        QFile::remove(PlatformProbe::RegistryFilePath());
         RegistryReloadForTests();
     }
 
@@ -179,7 +179,7 @@ TEST_F(RegistryTest, SaveWritesAllThreeIntoAnExistingKey) {
 TEST_F(RegistryTest, SaveNeverCreatesTheKey) {
     SaveSettings(0, 2, 0);
     EXPECT_FALSE(KeyExists());
-    EXPECT_FALSE(QFile::exists(CRegistryStore::Instance().FilePath()));
+    EXPECT_FALSE(QFile::exists(PlatformProbe::RegistryFilePath()));
 }
 
 TEST_F(RegistryTest, KeyOperationsReportWhatTheRegistryDid) {
@@ -240,7 +240,7 @@ TEST_F(RegistryTest, AKillDuringSaveLeavesTheOldOrTheNewSettings) {
     }
     EXPECT_GT(peopleFirst, 1) << "no child saved anything";
     SaveSettings(1, 0, 1);
-    const QFileInfo file(CRegistryStore::Instance().FilePath());
+    const QFileInfo file(PlatformProbe::RegistryFilePath());
     EXPECT_EQ(QStringList{file.fileName()},
               file.absoluteDir().entryList({file.fileName() + "*"}, QDir::Files | QDir::Hidden));
 }

@@ -1,5 +1,6 @@
 #include "ModalDriver.h"
 #include "MessageBoxAnswerer.h"
+#include "PlatformProbe.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -49,22 +50,22 @@ SeenMessageBox AnswerMessageBox(const std::function<void()>& trigger) {
 
 void Click(CDialog& dlg, UINT id) {
     CWnd* item = dlg.GetDlgItem(id);
-    ASSERT_TRUE(item && item->GetWidget()) << "no control " << id;
-    QWidget* widget = item->GetWidget();
+    ASSERT_TRUE(item && PlatformProbe::Widget(*item)) << "no control " << id;
+    QWidget* widget = PlatformProbe::Widget(*item);
     // Near the left end, where a check box or radio button has its box: a tap there always counts.
     const QPoint at(std::min(8, widget->width() / 2), widget->height() / 2);
     QTest::mouseClick(widget, Qt::LeftButton, {}, at);
 }
 
 QPushButton* ButtonByText(CDialog& dlg, const QString& text) {
-    for (QPushButton* button : dlg.GetWidget()->findChildren<QPushButton*>()) {
+    for (QPushButton* button : PlatformProbe::Widget(dlg)->findChildren<QPushButton*>()) {
         if (button->text().remove('&') == text) return button;
     }
     return nullptr;
 }
 
 QImage Screenshot(CDialog& dlg) {
-    return dlg.GetWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return PlatformProbe::Widget(dlg)->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 void TypeText(QWidget* widget, const QString& text) {

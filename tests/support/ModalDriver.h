@@ -2,6 +2,7 @@
 // Drives a real dialog through its modal run from inside the run, the way a user would.
 #include "CDialog.h"
 
+#include "PlatformProbe.h"
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -28,7 +29,7 @@ SeenMessageBox AnswerMessageBox(const std::function<void()>& trigger);
 // The control with id as its Qt widget type (nullptr when absent or of another type).
 template <typename Widget> Widget* Control(CDialog& dlg, UINT id) {
     CWnd* item = dlg.GetDlgItem(id);
-    return item ? qobject_cast<Widget*>(item->GetWidget()) : nullptr;
+    return item ? qobject_cast<Widget*>(PlatformProbe::Widget(*item)) : nullptr;
 }
 // A left click on the control with id, near its left end.
 void Click(CDialog& dlg, UINT id);

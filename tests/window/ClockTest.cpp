@@ -1,6 +1,7 @@
 // The game clock: timer 2 counts seconds only while a game runs, modulo one hour.
 #include "GameDlgTestAccess.h"
 #include "GameWindowTest.h"
+#include "PlatformProbe.h"
 
 #include <QPaintEvent>
 #include <QTest>
@@ -42,7 +43,7 @@ TEST_F(GameWindowTest, RealTicksArriveWhileAQuestionIsOpenButNotDuringAResult) {
             QTRY_VERIFY_WITH_TIMEOUT(dlg.GetElapsedSeconds() - before >= 3, 5000);
             ticksDuringQuestion = dlg.GetElapsedSeconds() - before;
         });
-        dlg.DispatchCommand(ID_NEW_GAME);
+        PlatformProbe::SendCommand(dlg, ID_NEW_GAME);
         EXPECT_GE(ticksDuringQuestion, 3) << "the clock runs on inside the New Game question";
 
         Place(dlg, CELL_BLACK, {{0, 0}, {0, 1}, {0, 2}, {0, 3}});
@@ -72,7 +73,7 @@ TEST_F(GameWindowTest, ATickRepaintsOnlyTheClock) {
     };
     Run([&](CGameDlg& dlg) {
         Start(dlg);
-        QWidget* window = dlg.GetWidget();
+        QWidget* window = PlatformProbe::Widget(dlg);
         QCoreApplication::processEvents();
         PaintRegions paints;
         window->installEventFilter(&paints);
@@ -86,7 +87,7 @@ TEST_F(GameWindowTest, ATickRepaintsOnlyTheClock) {
         EXPECT_GE(painted.height(), int(17 * scale));
         EXPECT_LE(painted.width() * painted.height(), 2 * int(27 * scale) * int(19 * scale));
         EXPECT_EQ(1, dlg.GetElapsedSeconds());
-        const QImage ticked = dlg.PaintSurface().copy();
+        const QImage ticked = PlatformProbe::PaintSurface(dlg).copy();
         EXPECT_EQ(ticked, Repaint(dlg)) << "the tick's picture is the whole paint's";
     });
 }

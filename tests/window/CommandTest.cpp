@@ -2,6 +2,7 @@
 #include "GameDlgTestAccess.h"
 #include "GameResources.h"
 #include "GameWindowTest.h"
+#include "PlatformProbe.h"
 #include "StoredSettings.h"
 #include "SurfaceProbe.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 void ClickTool(CGameDlg& dlg, UINT id) {
     const UINT tools[] = {ID_TOOL_NEW_GAME, ID_TOOL_BACK, ID_TOOL_HINT}; // toolbar order
-    const std::vector<QToolButton*> buttons = dlg.GetCommandBar()->Buttons();
+    const std::vector<QToolButton*> buttons = PlatformProbe::Buttons(*dlg.GetCommandBar());
     ASSERT_EQ(buttons.size(), 5u);
     for (int i = 0; i < 3; ++i)
         if (tools[i] == id) buttons[2 + i]->click();
@@ -32,7 +33,7 @@ TEST_F(GameWindowTest, NewGameAsksOnlyWhileAGameWithMovesRuns) {
         m_sounds.Forget();
 
         // Right after New Game the history is empty: nothing at all happens.
-        dlg.DispatchCommand(ID_NEW_GAME);
+        PlatformProbe::SendCommand(dlg, ID_NEW_GAME);
         EXPECT_TRUE(m_boxes.Seen().empty());
         EXPECT_TRUE(m_sounds.Ids().empty());
         EXPECT_EQ(dlg.GetElapsedSeconds(), 30) << "the clock is kept";
@@ -41,7 +42,7 @@ TEST_F(GameWindowTest, NewGameAsksOnlyWhileAGameWithMovesRuns) {
         Tap(dlg, 2, 2);
         m_sounds.Forget();
         m_boxes.Answer(QMessageBox::No);
-        dlg.DispatchCommand(ID_NEW_GAME);
+        PlatformProbe::SendCommand(dlg, ID_NEW_GAME);
         EXPECT_EQ(m_boxes.Seen(), (std::vector<SeenBox>{{kNewGameQuestion, "Fivora"}}));
         EXPECT_EQ(dlg.GetBoard()->GetMoveCount(), 4) << "No changes nothing";
         EXPECT_EQ(dlg.GetMoveCount(), 2);
@@ -50,7 +51,7 @@ TEST_F(GameWindowTest, NewGameAsksOnlyWhileAGameWithMovesRuns) {
 
         m_boxes.Forget();
         m_boxes.Answer(QMessageBox::Yes);
-        dlg.DispatchCommand(ID_NEW_GAME);
+        PlatformProbe::SendCommand(dlg, ID_NEW_GAME);
         EXPECT_EQ(m_boxes.Seen().size(), 1u);
         EXPECT_EQ(dlg.GetBoard()->GetMoveCount(), 0);
         EXPECT_EQ(dlg.GetMoveCount(), 0);
@@ -79,11 +80,11 @@ TEST_F(GameWindowTest, NewGameAfterBackEmptiedTheBoardDoesNothing) {
     Run([&](CGameDlg& dlg) {
         Start(dlg);
         Tap(dlg, 7, 7);
-        dlg.DispatchCommand(ID_BACK);
+        PlatformProbe::SendCommand(dlg, ID_BACK);
         ASSERT_EQ(dlg.GetBoard()->GetMoveCount(), 0);
         GameDlgTestAccess::SetElapsedSeconds(dlg, 12);
         m_sounds.Forget();
-        dlg.DispatchCommand(ID_NEW_GAME);
+        PlatformProbe::SendCommand(dlg, ID_NEW_GAME);
         EXPECT_TRUE(m_boxes.Seen().empty());
         EXPECT_TRUE(m_sounds.Ids().empty());
         EXPECT_EQ(dlg.GetMoveCount(), 1);
@@ -104,7 +105,7 @@ TEST_F(GameWindowTest, ComputerOpensAtTheCentreWhenPeopleFirstIsOff) {
         EXPECT_EQ(dlg.GetBoard()->GetCell(0, 0), CELL_WHITE);
 
         m_boxes.Answer(QMessageBox::Yes);
-        dlg.DispatchCommand(ID_NEW_GAME);
+        PlatformProbe::SendCommand(dlg, ID_NEW_GAME);
         EXPECT_EQ(m_boxes.Seen().size(), 1u) << "the opening stone is a move: New Game asks";
         EXPECT_EQ(dlg.GetBoard()->GetMoveCount(), 1);
         EXPECT_EQ(dlg.GetBoard()->GetCell(0, 0), CELL_EMPTY);
@@ -119,7 +120,7 @@ TEST_F(GameWindowTest, BackTakesTwoStonesAndAlwaysSounds) {
         GameDlgTestAccess::SetElapsedSeconds(dlg, 8);
         m_sounds.Forget();
 
-        dlg.DispatchCommand(ID_BACK);
+        PlatformProbe::SendCommand(dlg, ID_BACK);
         EXPECT_EQ(dlg.GetBoard()->GetMoveCount(), 2);
         EXPECT_EQ(dlg.GetBoard()->GetCell(3, 3), CELL_EMPTY);
         EXPECT_EQ(dlg.GetBoard()->GetCell(7, 7), CELL_BLACK);
@@ -127,14 +128,14 @@ TEST_F(GameWindowTest, BackTakesTwoStonesAndAlwaysSounds) {
         EXPECT_EQ(dlg.GetMoveCount(), 2) << "Back does not lower the count";
         EXPECT_EQ(dlg.GetElapsedSeconds(), 8);
 
-        dlg.DispatchCommand(ID_BACK);
-        dlg.DispatchCommand(ID_BACK); // nothing left to take
+        PlatformProbe::SendCommand(dlg, ID_BACK);
+        PlatformProbe::SendCommand(dlg, ID_BACK); // nothing left to take
         EXPECT_EQ(dlg.GetBoard()->GetMoveCount(), 0);
         EXPECT_EQ(m_sounds.Ids(), (std::vector<UINT>{IDW_BACK, IDW_BACK, IDW_BACK}));
 
         GameDlgTestAccess::SetGameOver(dlg, 1);
         m_sounds.Forget();
-        dlg.DispatchCommand(ID_BACK);
+        PlatformProbe::SendCommand(dlg, ID_BACK);
         EXPECT_TRUE(m_sounds.Ids().empty()) << "no Back after the game ended";
     });
 }
@@ -146,15 +147,15 @@ TEST_F(GameWindowTest, MenuBackAndHintWaitForTheNextPaintWhileTheToolsRepaint) {
         Tap(dlg, 7, 7);
         const QImage played = Repaint(dlg);
 
-        dlg.DispatchCommand(ID_HINT);
+        PlatformProbe::SendCommand(dlg, ID_HINT);
         EXPECT_EQ(dlg.IsShowingHint(), 1);
         EXPECT_EQ(PaintPending(dlg), played) << "the menu's Hint asks for no paint";
         ClickTool(dlg, ID_TOOL_HINT);
         Settle();
         EXPECT_GT(HintPixels(PaintPending(dlg)), 0) << "the toolbar's Hint repaints";
 
-        const QImage hinted = dlg.PaintSurface();
-        dlg.DispatchCommand(ID_BACK);
+        const QImage hinted = PlatformProbe::PaintSurface(dlg);
+        PlatformProbe::SendCommand(dlg, ID_BACK);
         EXPECT_EQ(dlg.GetBoard()->GetMoveCount(), 0);
         EXPECT_EQ(PaintPending(dlg), hinted) << "the menu's Back asks for no paint";
         Repaint(dlg);
@@ -169,20 +170,20 @@ TEST_F(GameWindowTest, MenuBackAndHintWaitForTheNextPaintWhileTheToolsRepaint) {
 
 TEST_F(GameWindowTest, HintStaysUntilTheNextTapEvenOnATakenPoint) {
     Run([&](CGameDlg& dlg) {
-        dlg.DispatchCommand(ID_HINT);
+        PlatformProbe::SendCommand(dlg, ID_HINT);
         EXPECT_EQ(dlg.IsShowingHint(), 0) << "no hint before a game runs";
         Start(dlg);
         Tap(dlg, 7, 7);
-        dlg.DispatchCommand(ID_HINT);
+        PlatformProbe::SendCommand(dlg, ID_HINT);
 
         m_boxes.Answer(QMessageBox::Yes);
-        dlg.DispatchCommand(ID_NEW_GAME);
+        PlatformProbe::SendCommand(dlg, ID_NEW_GAME);
         EXPECT_EQ(dlg.IsShowingHint(), 1) << "New Game keeps the hint";
         EXPECT_GT(HintPixels(Repaint(dlg)), 0);
 
         Tap(dlg, 7, 7);
         EXPECT_EQ(dlg.IsShowingHint(), 0) << "a tap clears the hint";
-        dlg.DispatchCommand(ID_HINT);
+        PlatformProbe::SendCommand(dlg, ID_HINT);
         Tap(dlg, 7, 7); // taken: places nothing, still clears the hint
         EXPECT_EQ(dlg.GetBoard()->GetMoveCount(), 2);
         EXPECT_EQ(dlg.IsShowingHint(), 0);

@@ -1,6 +1,7 @@
 // Where the dialogs and message boxes of the game window open: centred on it.
 #include "GameWindowTest.h"
 #include "ModalDriver.h"
+#include "PlatformProbe.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -11,8 +12,8 @@ namespace {
 // How far the open modal window's centre lies from the game window's.
 QPoint OffCentre(CGameDlg& dlg) {
     QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || modal == dlg.GetWidget()) return QPoint(9999, 9999);
-    return modal->frameGeometry().center() - dlg.GetWidget()->frameGeometry().center();
+    if (!modal || modal == PlatformProbe::Widget(dlg)) return QPoint(9999, 9999);
+    return modal->frameGeometry().center() - PlatformProbe::Widget(dlg)->frameGeometry().center();
 }
 
 bool IsCentred(QPoint offCentre) {

@@ -2,6 +2,7 @@
 // close button and keys, and a board that cannot be made.
 #include "GameDlgTestAccess.h"
 #include "GameWindowTest.h"
+#include "PlatformProbe.h"
 #include "StoredSettings.h"
 #include "resource.h"
 
@@ -55,7 +56,7 @@ TEST_F(GameWindowTest, NoToTheQuitQuestionChangesNothing) {
         GameDlgTestAccess::SetElapsedSeconds(dlg, 77);
         m_sounds.Forget();
         m_boxes.Answer(QMessageBox::No);
-        dlg.DispatchCommand(ID_APP_EXIT);
+        PlatformProbe::SendCommand(dlg, ID_APP_EXIT);
 
         EXPECT_EQ(m_boxes.Seen(), (std::vector<SeenBox>{{kQuitQuestion, "Fivora"}}));
         EXPECT_TRUE(IsRunning(dlg));
@@ -86,7 +87,7 @@ TEST_F(GameWindowTest, YesToTheQuitQuestionWritesTheSettingsAndSaysGoodbyeIfSoun
             GameDlgTestAccess::SetComputerLevel(dlg, -1);
             GameDlgTestAccess::SetSound(dlg, c.sound);
             m_boxes.Answer(QMessageBox::Yes);
-            dlg.DispatchCommand(ID_APP_EXIT);
+            PlatformProbe::SendCommand(dlg, ID_APP_EXIT);
             EXPECT_FALSE(IsRunning(dlg));
             EXPECT_EQ(dlg.GetBoard(), nullptr);
             EXPECT_EQ(dlg.GetBitmap(IDB_BOARD), nullptr) << "the pictures are released";
@@ -104,25 +105,25 @@ TEST_F(GameWindowTest, ExitWritesBackOnlyToAnExistingKey) {
     Run([&](CGameDlg& dlg) {
         StoredSettings::Erase();
         m_boxes.Answer(QMessageBox::Yes);
-        dlg.DispatchCommand(ID_APP_EXIT);
+        PlatformProbe::SendCommand(dlg, ID_APP_EXIT);
     });
     EXPECT_FALSE(StoredSettings::Read().keyExists);
 }
 
 TEST_F(GameWindowTest, CloseButtonAsksTheQuitQuestionAndEscapeDoesNothing) {
     const int result = Run([&](CGameDlg& dlg) {
-        QTest::keyClick(dlg.GetWidget(), Qt::Key_Escape);
+        QTest::keyClick(PlatformProbe::Widget(dlg), Qt::Key_Escape);
         Settle();
         EXPECT_TRUE(m_boxes.Seen().empty());
         EXPECT_TRUE(IsRunning(dlg)) << "Escape must not end the game";
 
         m_boxes.Answer(QMessageBox::No);
-        dlg.GetWidget()->close();
+        PlatformProbe::Widget(dlg)->close();
         EXPECT_EQ(m_boxes.Seen(), (std::vector<SeenBox>{{kQuitQuestion, "Fivora"}}));
         EXPECT_TRUE(IsRunning(dlg));
 
         m_boxes.Answer(QMessageBox::Yes);
-        dlg.GetWidget()->close();
+        PlatformProbe::Widget(dlg)->close();
         EXPECT_FALSE(IsRunning(dlg));
     });
     EXPECT_EQ(result, IDOK);

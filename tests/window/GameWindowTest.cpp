@@ -1,6 +1,7 @@
 #include "GameWindowTest.h"
 
 #include "CWinApp.h"
+#include "PlatformProbe.h"
 #include "StoredSettings.h"
 #include "SurfaceProbe.h"
 #include "UiScale.h"
@@ -43,8 +44,8 @@ int GameWindowTest::Run(const std::function<void(CGameDlg&)>& script) {
     starter.setInterval(1);
     QObject::connect(&starter, &QTimer::timeout, [&] {
         // Up and running: shown and exposed (so it can paint), and no box of the init hook open.
-        if (!IsRunning(dlg) || !dlg.GetWidget()->windowHandle() ||
-            !dlg.GetWidget()->windowHandle()->isExposed() ||
+        if (!IsRunning(dlg) || !PlatformProbe::Widget(dlg)->windowHandle() ||
+            !PlatformProbe::Widget(dlg)->windowHandle()->isExposed() ||
             qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
             return;
         starter.stop();
@@ -69,7 +70,7 @@ int GameWindowTest::Run(const std::function<void(CGameDlg&)>& script) {
 }
 
 bool GameWindowTest::IsRunning(CGameDlg& dlg) {
-    return dlg.GetWidget() && dlg.GetWidget()->isVisible();
+    return PlatformProbe::Widget(dlg) && PlatformProbe::Widget(dlg)->isVisible();
 }
 
 QPoint GameWindowTest::CellCentreOf(int x, int y) {
@@ -79,7 +80,7 @@ QPoint GameWindowTest::CellCentreOf(int x, int y) {
 void GameWindowTest::ClickAt(CGameDlg& dlg, QPoint logical) {
     // The middle of the logical pixel's square on the screen.
     const QPoint widget = logical * m_scale + QPoint(m_scale / 2, m_scale / 2);
-    QTest::mouseClick(dlg.GetWidget(), Qt::LeftButton, {}, widget);
+    QTest::mouseClick(PlatformProbe::Widget(dlg), Qt::LeftButton, {}, widget);
 }
 
 void GameWindowTest::Place(CGameDlg& dlg, int colour, std::initializer_list<BoardPos> points) {
@@ -90,8 +91,8 @@ void GameWindowTest::Place(CGameDlg& dlg, int colour, std::initializer_list<Boar
 }
 
 const QImage& GameWindowTest::PaintPending(CGameDlg& dlg) {
-    dlg.GetWidget()->repaint();
-    return dlg.PaintSurface();
+    PlatformProbe::Widget(dlg)->repaint();
+    return PlatformProbe::PaintSurface(dlg);
 }
 
 const QImage& GameWindowTest::Repaint(CGameDlg& dlg) {

@@ -2,6 +2,7 @@
 // it, and the shortcut keys of the commands.
 #include "GameDlgTestAccess.h"
 #include "GameWindowTest.h"
+#include "PlatformProbe.h"
 #include "SurfaceProbe.h"
 
 #include <QApplication>
@@ -30,8 +31,8 @@ QRect CursorFrame(int x, int y) {
 
 void Press(CGameDlg& dlg, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     // The keyboard belongs to the game window again once a dialog or box has gone.
-    EXPECT_TRUE(QTest::qWaitForWindowActive(dlg.GetWidget(), 1000));
-    QTest::keyClick(dlg.GetWidget(), key, modifiers);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(PlatformProbe::Widget(dlg), 1000));
+    QTest::keyClick(PlatformProbe::Widget(dlg), key, modifiers);
     QCoreApplication::processEvents(); // commands from shortcuts are posted
 }
 
@@ -47,7 +48,7 @@ QString TitleOpenedBy(CGameDlg& dlg, Qt::Key key, Qt::KeyboardModifiers modifier
     poll.setInterval(5);
     QObject::connect(&poll, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal == dlg.GetWidget()) return;
+        if (!modal || modal == PlatformProbe::Widget(dlg)) return;
         poll.stop();
         title = modal->windowTitle();
         QTest::keyClick(modal, Qt::Key_Escape);
@@ -66,12 +67,12 @@ TEST_F(GameWindowTest, SpaceOnTheWelcomePictureStartsTheGameAsTheFirstTapDoes) {
         Press(dlg, Qt::Key_Left);
         Press(dlg, Qt::Key_N, Qt::ControlModifier);
         EXPECT_EQ(dlg.IsWelcome(), 1) << "arrows and shortcuts do nothing before the game";
-        EXPECT_EQ(dlg.GetCommandBar()->Buttons().size(), 0u);
+        EXPECT_EQ(PlatformProbe::Buttons(*dlg.GetCommandBar()).size(), 0u);
 
         Press(dlg, Qt::Key_Space);
         EXPECT_EQ(dlg.IsWelcome(), 0);
         EXPECT_EQ(dlg.IsGameOver(), 0);
-        EXPECT_EQ(dlg.GetCommandBar()->Buttons().size(), 5u);
+        EXPECT_EQ(PlatformProbe::Buttons(*dlg.GetCommandBar()).size(), 5u);
         EXPECT_EQ(dlg.GetBoard()->GetMoveCount(), 0);
         EXPECT_EQ(m_sounds.Ids(), std::vector<UINT>{IDW_NEW_GAME});
         EXPECT_EQ(dlg.IsCursorShown(), 0);
@@ -115,7 +116,7 @@ TEST_F(GameWindowTest, CursorFrameIsPaintedOnlyWhileShownAndStaysOnTheBoard) {
         EXPECT_EQ(PixelBounds(PaintPending(dlg), BoardArea(), IsCursorColour),
                   CursorFrame(0, 0) & BoardArea());
         PressTimes(dlg, Qt::Key_Down, 20);
-        QTest::keyClick(dlg.GetWidget(), Qt::Key_Right, Qt::KeypadModifier);
+        QTest::keyClick(PlatformProbe::Widget(dlg), Qt::Key_Right, Qt::KeypadModifier);
         EXPECT_EQ(dlg.GetCursor().x, 1) << "the keypad's arrows move it too";
         EXPECT_EQ(dlg.GetCursor().y, 14);
 

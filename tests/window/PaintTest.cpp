@@ -2,6 +2,7 @@
 // and hint markers, and the status texts in their rectangles.
 #include "GameDlgTestAccess.h"
 #include "GameWindowTest.h"
+#include "PlatformProbe.h"
 #include "SurfaceProbe.h"
 #include "resource.h"
 
@@ -98,7 +99,7 @@ TEST_F(GameWindowTest, StonesAreDrawnAtTheirCellsWithTheMarkerOnTheNewest) {
                   CountPixels(surface, newest, IsMarkerGreen))
             << "only the newest stone has the marker";
 
-        dlg.DispatchCommand(ID_BACK);
+        PlatformProbe::SendCommand(dlg, ID_BACK);
         surface = Repaint(dlg);
         const QRect nowNewest = CellRect(14, 0);
         EXPECT_EQ(surface.copy(CellRect(3, 7)), board.copy(CellRect(3, 7)))
@@ -119,7 +120,7 @@ TEST_F(GameWindowTest, HintMarkerIsARedXAtTheChosenPoint) {
         const QImage plain = Repaint(dlg);
         EXPECT_EQ(CountPixels(plain, kGrid, IsHintRed), 0);
 
-        dlg.DispatchCommand(ID_TOOL_HINT);
+        PlatformProbe::SendCommand(dlg, ID_TOOL_HINT);
         const QImage hinted = PaintPending(dlg);
         const QRect hint = CellRect(7, 2);
         EXPECT_TRUE(hint.contains(ChangedArea(plain, hinted, kPicture)))
@@ -136,7 +137,7 @@ TEST_F(GameWindowTest, FullBoardShowsNoHint) {
         for (int x = 0; x < 15; ++x)
             for (int y = 0; y < 15; ++y)
                 Place(dlg, (x + y / 2) % 2 ? CELL_BLACK : CELL_WHITE, {{x, y}});
-        dlg.DispatchCommand(ID_TOOL_HINT);
+        PlatformProbe::SendCommand(dlg, ID_TOOL_HINT);
         EXPECT_EQ(CountPixels(PaintPending(dlg), kGrid, IsHintRed), 0);
     });
 }

@@ -1,7 +1,7 @@
 #include "StoredSettings.h"
 
+#include "PlatformProbe.h"
 #include "Registry.h"
-#include "RegistryStore.h"
 
 #include <QFile>
 #include <cstring>
@@ -31,7 +31,7 @@ void WriteValue(HKEY key, const WCHAR* name, int32_t value) {
 } // namespace
 
 void StoredSettings::Erase() {
-    QFile::remove(CRegistryStore::Instance().FilePath());
+    QFile::remove(PlatformProbe::RegistryFilePath());
     RegistryReloadForTests();
 }
 

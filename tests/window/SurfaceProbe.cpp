@@ -1,8 +1,8 @@
 #include "SurfaceProbe.h"
-#include "GdiObjectData.h"
 
 #include "Gdi.h"
 #include "GdiObjects.h"
+#include "PlatformProbe.h"
 
 namespace SurfaceProbe {
 namespace {
@@ -35,7 +35,7 @@ QPoint CellCentre(int x, int y) {
 QImage ResourceImage(UINT id) {
     HBITMAP bitmap = LoadBitmap(id);
     if (!bitmap) return QImage();
-    QImage image = Data(bitmap)->image.convertToFormat(QImage::Format_RGB32);
+    QImage image = PlatformProbe::BitmapImage(bitmap).convertToFormat(QImage::Format_RGB32);
     DeleteObject(bitmap);
     return image;
 }

@@ -1,6 +1,7 @@
 // Taps on the board: the first tap, the human's stone and the computer's reply, the results.
 #include "GameDlgTestAccess.h"
 #include "GameWindowTest.h"
+#include "PlatformProbe.h"
 #include "SurfaceProbe.h"
 
 #include <QEvent>
@@ -28,7 +29,7 @@ class PaintWatch : public QObject {
 };
 
 int ToolButtonCount(CGameDlg& dlg) {
-    return int(dlg.GetWidget()->findChildren<QToolButton*>().size());
+    return int(PlatformProbe::Widget(dlg)->findChildren<QToolButton*>().size());
 }
 
 } // namespace
@@ -48,7 +49,7 @@ TEST_F(GameWindowTest, FirstTapBuildsTheCommandBarOnceAndStartsAGameWithoutASton
         EXPECT_EQ(dlg.GetBoard()->GetCell(7, 7), CELL_EMPTY);
         EXPECT_EQ(m_sounds.Ids(), std::vector<UINT>{IDW_NEW_GAME});
 
-        std::vector<QToolButton*> buttons = dlg.GetCommandBar()->Buttons();
+        std::vector<QToolButton*> buttons = PlatformProbe::Buttons(*dlg.GetCommandBar());
         ASSERT_EQ(buttons.size(), 5u) << "Main, Action and three tools";
         EXPECT_EQ(buttons[0]->text(), "Main");
         EXPECT_EQ(buttons[1]->text(), "Action");
@@ -59,7 +60,7 @@ TEST_F(GameWindowTest, FirstTapBuildsTheCommandBarOnceAndStartsAGameWithoutASton
         Tap(dlg, 0, 0);
         Tap(dlg, 14, 14);
         EXPECT_EQ(ToolButtonCount(dlg), 5) << "later taps build nothing more";
-        EXPECT_EQ(dlg.GetCommandBar()->Buttons().size(), 5u);
+        EXPECT_EQ(PlatformProbe::Buttons(*dlg.GetCommandBar()).size(), 5u);
     });
     EXPECT_TRUE(m_boxes.Seen().empty());
 }
@@ -69,7 +70,7 @@ TEST_F(GameWindowTest, TapPlacesTheHumansStoneAndTheComputersReplyInOnePaint) {
         Start(dlg);
         PaintPending(dlg);
         m_sounds.Forget();
-        PaintWatch watch(dlg.GetWidget(), dlg);
+        PaintWatch watch(PlatformProbe::Widget(dlg), dlg);
 
         Tap(dlg, 7, 7);
         EXPECT_TRUE(watch.stonesAtPaint.empty()) << "nothing is painted inside the tap";

@@ -8,15 +8,13 @@
 #include <memory>
 #include <vector>
 
+class CCommandBarPrivate;
 class CWnd;
-class QMenu;
-class QString;
-class QToolButton;
-class QWidget;
 
 class CCommandBar {
   public:
-    CCommandBar(CWnd& owner, QWidget* window);
+    // On the owner's window, which must exist.
+    explicit CCommandBar(CWnd& owner);
     ~CCommandBar();
     CCommandBar(const CCommandBar&) = delete;
     CCommandBar& operator=(const CCommandBar&) = delete;
@@ -35,27 +33,18 @@ class CCommandBar {
     // TB_SETTOOLTIPS: wParam texts at lParam (const WCHAR* const*) for the toolbar buttons.
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 
-    QWidget* GetWidget() const;
-    // For tests: the drop-down buttons and toolbar buttons, left to right.
-    std::vector<QToolButton*> Buttons() const;
-
-    // Layer internals: the window's scale changed.
-    void SetScale(double scale);
-
   private:
-    QToolButton* AddMenuButton(const QString& text, QMenu* menu, bool enabled);
-    void ShowMenu(QToolButton* button, QMenu* menu);
+    friend class CCommandBarPrivate; // the bar's widgets
+
     void AddMenuKeys();
     void OpenMenuFromKeyboard(size_t index);
     void SendCommand(UINT id);
     void ApplyToolTips();
     void ApplyShortcutTexts();
-    QString ShortcutText(UINT command) const;
     void Relayout();
 
-    struct QtParts; // the bar's widget, its buttons, menus, images and tooltips
     CWnd& m_owner;
-    std::unique_ptr<QtParts> m_qt;
+    std::unique_ptr<CCommandBarPrivate> m_qt;
     CSize m_buttonSize{23, 22};
     CSize m_imageSize{16, 16};
     double m_scale = 1;

@@ -12,10 +12,8 @@
 #include <memory>
 #include <optional>
 
-class QImage;
-class QPainter;
-class QRect;
 class CBitmap;
+class CDCPrivate;
 
 class CDC {
   public:
@@ -23,10 +21,6 @@ class CDC {
     virtual ~CDC();
     CDC(const CDC&) = delete;
     CDC& operator=(const CDC&) = delete;
-
-    // Draw into target (not owned) until detached with nullptr. Detaching ends any drawing in
-    // progress, so the image can be read afterwards.
-    void AttachSurface(QImage* target);
 
     BOOL CreateCompatibleDC(CDC* other); // other may be nullptr (the screen)
     BOOL DeleteDC();
@@ -65,27 +59,17 @@ class CDC {
     // HORZRES: the screen's width, or for a window's paint DC the window's client width.
     int GetDeviceCaps(int index) const;
 
-    // Layer internals: objects being deleted leave every DC; an image about to be read is
-    // released by any DC still drawing into it.
-    static void ForgetObjectEverywhere(HGDIOBJ object);
-    static void ForgetBitmapWrapper(const CBitmap* wrapper);
-    static void FinishDrawingInto(const QImage* image);
-
   protected:
     void SetHorizontalResolution(int pixels) { m_horizontalResolution = pixels; }
     void SetPaintClip(const RECT& rect); // logical pixels of the target
 
   private:
-    QPainter* Painter();
-    void EndPainting();
-    void SetTarget(QImage* target);
-    void ResetState();
-    BOOL Blit(const QRect& to, CDC* src, const QRect& from, DWORD rop);
-    bool OutsideClip(const QRect& logical) const;
-    void RestoreClip(QPainter* painter) const;
+    friend class CDCPrivate; // the target image and its painter
 
-    QImage* m_target = nullptr;
-    std::unique_ptr<QPainter> m_painter;
+    void EndPainting();
+    void ResetState();
+
+    std::unique_ptr<CDCPrivate> m_d;
     bool m_isMemoryDC = false;
     HBITMAP m_bitmap = nullptr;
     HFONT m_font = nullptr;

@@ -40,10 +40,10 @@ class CDialog : public CWnd {
     // The dialog's command bar, made on the first call; nothing is shown before.
     CCommandBar* GetCommandBar();
 
-    // Layer internals: the window runs the paint that Invalidate asked for.
-    void RunPendingPaint();
-
   private:
+    friend class CDialogPrivate; // the window runs its paints
+
+    void RunPendingPaint();
     void CreateWindow(const DialogTemplate& dialog);
     void CreateControls(const DialogTemplate& dialog, const DialogUnits& units);
     void CreateFrameButtons();

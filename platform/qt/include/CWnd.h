@@ -9,11 +9,6 @@
 #include "WindowMessages.h"
 #include <memory>
 
-class QColor;
-class QImage;
-class QSize;
-class QWidget;
-
 class CWnd : public CCmdTarget {
   public:
     CWnd();
@@ -63,11 +58,6 @@ class CWnd : public CCmdTarget {
 
     void SetFocus();
     void GetClientRect(RECT* rect) const; // logical pixels, origin at the top left
-    QWidget* GetWidget() const;
-
-    // The client area, drawn into by the paint handler (CPaintDC) in logical pixels; it may hold
-    // several device pixels per logical one (its device pixel ratio), so that text is crisp.
-    QImage& PaintSurface();
 
     // Default handling of events that a handler passes on.
     HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
@@ -75,30 +65,19 @@ class CWnd : public CCmdTarget {
     void OnTimer(UINT nIDEvent);
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags); // marks the key as not handled
 
-    // Layer internals: the part of the client (logical pixels) invalidated since the last paint
-    // began, now forgotten; the whole client when none was (a paint handler called directly).
+  private:
+    friend class CWndPrivate; // the layer's side: widget, surface and event delivery
+
     RECT TakeInvalidRect();
-    // Events from the Qt side, routed through the message map.
+    bool TakePaintRequest();
     void DispatchPaint();
     HBRUSH DispatchCtlColor(CDC* dc, CWnd* control, UINT ctlColor);
     void DispatchLButtonDown(UINT flags, CPoint point);
     void DispatchTimer(UINT id);
     LRESULT DispatchPosted(UINT message, WPARAM wParam, LPARAM lParam);
-    // Returns whether a handler took the key (bound it and did not pass it on).
     bool DispatchKeyDown(UINT key);
-    // Returns whether the map bound the command.
     bool DispatchCommand(UINT id);
     void DispatchEditFocus(UINT controlId, bool gained);
-    void AttachControl(QWidget* widget, UINT id, CWnd* parent);
-
-  protected:
-    // The window now exists as widget (nullptr: it is gone, and its timers with it). Its paint
-    // surface is surfaceSize logical pixels of surfaceScale x surfaceScale device pixels each.
-    void AttachWindow(QWidget* widget, const QSize& surfaceSize, const QColor& background,
-                      int surfaceScale = 1);
-    bool TakePaintRequest();
-
-  private:
     bool Dispatch(MessageKind kind, UINT id, MessageArgs& args);
     void ApplyIcons();
 

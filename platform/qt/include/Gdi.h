@@ -54,9 +54,3 @@ struct GdiObjectDeleter {
     void operator()(HGDIOBJ object) const { DeleteObject(object); }
 };
 template <typename Object> using GdiHandle = std::unique_ptr<Object, GdiObjectDeleter>;
-
-// Internal to the layer: a bitmap made here, of the given size, black, Format_RGB32.
-HBITMAP CreateBitmapOfSize(int width, int height);
-// Internal to the layer: lays a few digits out in the stock font and every font made so far, so
-// that their files, glyphs and shaping are ready before the first text is drawn.
-void WarmLiveFonts();
