@@ -182,7 +182,7 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
     const bool quitKey = event->matches(QKeySequence::Quit) ||
                          event->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Q);
     if (m_closeSendsOk && quitKey) {
-        m_owner.DispatchCommand(IDOK);
+        CWndPrivate::DispatchCommand(m_owner, IDOK);
         return;
     }
     switch (event->key()) {

@@ -40,7 +40,7 @@ AboutView ShowAbout() {
             ASSERT_NE(label, nullptr) << id;
             view.texts.push_back({label->text(), label->geometry()});
         }
-        for (QLabel* label : dlg.GetWidget()->findChildren<QLabel*>())
+        for (QLabel* label : PlatformProbe::Widget(dlg)->findChildren<QLabel*>())
             if (!label->pixmap().isNull()) view.icon = label->geometry();
         QPushButton* ok = ButtonByText(dlg, "OK");
         ASSERT_NE(ok, nullptr);

@@ -2,6 +2,7 @@
 // in order, and only while the window exists; a wait cursor covers the part of the window asked
 // for, at any scale, without keeping clicks from the window.
 #include "CDialog.h"
+#include "PlatformProbe.h"
 #include "WindowingTestSupport.h"
 #include "resource.h"
 
@@ -92,7 +93,7 @@ TEST(PostedMessage, IsDroppedWhileTheWindowDoesNotExist) {
 }
 
 bool WaitCursorAt(CDialog& dialog, QPoint widgetPoint) {
-    const QWidget* child = dialog.GetWidget()->childAt(widgetPoint);
+    const QWidget* child = PlatformProbe::Widget(dialog)->childAt(widgetPoint);
     return child && child->cursor().shape() == Qt::WaitCursor;
 }
 
@@ -110,8 +111,8 @@ TEST(WaitCursor, CoversTheAreaAskedForAtTheWindowsScaleAndLetsClicksThrough) {
             EXPECT_FALSE(WaitCursorAt(dialog, QPoint(50, 30) * factor));
             EXPECT_FALSE(WaitCursorAt(dialog, QPoint(30, 40) * factor));
 
-            QTest::mouseClick(dialog.GetWidget()->childAt(QPoint(30, 30) * factor), Qt::LeftButton,
-                              {}, QPoint(2, 2) * factor);
+            QTest::mouseClick(PlatformProbe::Widget(dialog)->childAt(QPoint(30, 30) * factor),
+                              Qt::LeftButton, {}, QPoint(2, 2) * factor);
             EXPECT_EQ(dialog.taps, (std::vector<CPoint>{CPoint(12, 22)}))
                 << "the click under the cursor reached the window";
 

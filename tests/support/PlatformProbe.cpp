@@ -43,6 +43,10 @@ const QImage& PlatformProbe::BitmapImage(HBITMAP bitmap) {
     return Data(bitmap)->image;
 }
 
+const QFont& PlatformProbe::Font(HFONT font) {
+    return Data(font)->font;
+}
+
 QString PlatformProbe::RegistryFilePath() {
     return CRegistryStore::Instance().FilePath();
 }

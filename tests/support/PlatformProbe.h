@@ -8,6 +8,7 @@
 #include "CDialog.h"
 #include "Gdi.h"
 
+#include <QFont>
 #include <QImage>
 #include <QString>
 #include <vector>
@@ -30,5 +31,6 @@ class PlatformProbe {
     static void AttachSurface(CDC& dc, QImage* target);
     static void FinishDrawingInto(const QImage* image);
     static const QImage& BitmapImage(HBITMAP bitmap);
+    static const QFont& Font(HFONT font);
     static QString RegistryFilePath();
 };

@@ -3,6 +3,7 @@
 #include "GameDlgTestAccess.h"
 #include "GameWindowTest.h"
 #include "ModalDriver.h"
+#include "PlatformProbe.h"
 #include "SavedGamesSandbox.h"
 #include "SurfaceProbe.h"
 #include "resource.h"
@@ -27,7 +28,7 @@ TEST_F(GameWindowTest, HintIsForTheSideToMove) {
             Place(dlg, CELL_BLACK, {{3, 2}, {4, 2}, {5, 2}, {6, 2}, {8, 8}});
             Place(dlg, CELL_WHITE, {{2, 2}, {9, 9}, {10, 10}, {11, 11}, {12, 12}});
             dlg.GetBoard()->SetSideToMove(c.sideToMove);
-            dlg.DispatchCommand(ID_TOOL_HINT);
+            PlatformProbe::SendCommand(dlg, ID_TOOL_HINT);
             const QImage& surface = PaintPending(dlg);
             const QRect hint = CellRect(c.hint.x, c.hint.y);
             EXPECT_GE(CountPixels(surface, hint, IsHintRed), 10) << "the marker on its own five";

@@ -3,7 +3,7 @@
 #include "GameDlgTestAccess.h"
 #include "GameWindowTest.h"
 #include "Gdi.h"
-#include "GdiObjectData.h"
+#include "PlatformProbe.h"
 #include "SurfaceProbe.h"
 #include "resource.h"
 
@@ -31,7 +31,7 @@ QImage Expected(const QImage& board, const QRect& box, const QFont& font, const 
 
 void ExpectBoxShows(const QImage& surface, const QImage& board, const QRect& box, HFONT font,
                     const QString& text) {
-    const QImage expected = Expected(board, box, Data(font)->font, text);
+    const QImage expected = Expected(board, box, PlatformProbe::Font(font), text);
     EXPECT_TRUE(surface.copy(box) == expected.copy(box))
         << "the box at " << box.x() << "," << box.y() << " does not show \"" << text.toStdString()
         << "\"";
