@@ -53,7 +53,8 @@ void CLoadGameDlg::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
     CDialog::OnKeyDown(nChar, nRepCnt, nFlags);
 }
 
-// Every file of the folder whose name ends in ".dat", named without it. An entry whose path
+// Every file of the folder whose name ends in ".dat", named without it (the temporary of a save
+// under way, or cut off, never does). An entry whose path
 // could not be rebuilt (too long, or a name with a separator that would
 // lead elsewhere) is left out, so every listed item can be loaded and deleted safely.
 void CLoadGameDlg::FillList() {

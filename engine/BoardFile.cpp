@@ -58,15 +58,7 @@ int CBoard::SaveToFile(const WCHAR* path) const {
         if (code == 0) return 0;
         bytes[c / 4] |= BYTE(code << CodeShift(c));
     }
-    const HANDLE file =
-        CreateFile(path, GENERIC_WRITE, FILE_SHARE_WRITE, CREATE_NEW, FILE_ATTRIBUTE_NORMAL);
-    if (file == INVALID_HANDLE_VALUE) return 0;
-    DWORD written = 0;
-    WriteFile(file, bytes, SAVED_GAME_BYTES, &written);
-    const BOOL closed = CloseHandle(file);
-    if (written == SAVED_GAME_BYTES && closed) return 1;
-    DeleteFile(path); // created just now and incomplete: a part of a game would never load
-    return 0;
+    return CreateWholeFile(path, bytes, SAVED_GAME_BYTES) ? 1 : 0; // whole, or no file at all
 }
 
 // Nothing changes unless every cell of the file is valid.

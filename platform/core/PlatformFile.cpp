@@ -1,12 +1,15 @@
 #include "PlatformFile.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <optional>
+#include <stdio.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -196,7 +199,92 @@ std::string NativeModuleFileName() {
     return n > 0 ? std::string(buffer, size_t(n)) : std::string();
 }
 
+constexpr char kTemporaryMark[] = ".tmp.";
+constexpr size_t kRandomChars = 6; // what mkstemp puts in place of its XXXXXX
+
+// "<name>.tmp.<pid>.XXXXXX" of a process that has ended. Nothing else has that form: a saved
+// game's name ends in its extension.
+bool IsStaleTemporary(const std::string& name) {
+    const size_t dot = name.rfind('.');
+    const size_t mark = dot == std::string::npos || dot < 4 ? std::string::npos
+                                                            : name.rfind(kTemporaryMark, dot - 1);
+    if (mark == std::string::npos || name.size() - dot - 1 != kRandomChars) return false;
+    const std::string pid = name.substr(mark + 5, dot - mark - 5);
+    if (pid.empty() || pid.size() > 9 || !std::all_of(pid.begin(), pid.end(), [](char c) {
+            return std::isdigit(static_cast<unsigned char>(c)) != 0;
+        }))
+        return false;
+    const pid_t owner = pid_t(std::stol(pid));
+    return owner > 0 && owner != getpid() && kill(owner, 0) != 0 && errno == ESRCH;
+}
+
+void RemoveStaleTemporaries(const std::string& folder) {
+    DIR* dir = opendir(folder.c_str());
+    if (dir == nullptr) return;
+    while (const dirent* entry = readdir(dir))
+        if (IsStaleTemporary(entry->d_name)) unlinkat(dirfd(dir), entry->d_name, 0);
+    closedir(dir);
+}
+
+bool WriteAllAndSync(int fd, const void* bytes, size_t size) {
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(fd, static_cast<const char*>(bytes) + done, size - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += size_t(n);
+    }
+    return fsync(fd) == 0;
+}
+
+// The temporary takes the name: moved over it, or moved only if the name is free; where the
+// file system cannot move that way, a second name, made only if free, then the first let go.
+bool GiveName(const std::string& temporary, const std::string& path, bool replace) {
+    if (replace) return rename(temporary.c_str(), path.c_str()) == 0;
+    if (renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    if (link(temporary.c_str(), path.c_str()) != 0) return false;
+    unlink(temporary.c_str());
+    return true;
+}
+
+void SyncFolder(const std::string& folder) {
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        fsync(fd);
+        close(fd);
+    }
+}
+
 } // namespace
+
+bool WriteWholeFile(const char* nativePath, const void* bytes, size_t size, bool replace) {
+    if (nativePath == nullptr || nativePath[0] == 0 || (bytes == nullptr && size > 0)) return false;
+    const std::string path = nativePath;
+    const size_t slash = path.rfind('/');
+    const std::string folder =
+        slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+    RemoveStaleTemporaries(folder);
+    std::string temporary =
+        path + kTemporaryMark + std::to_string(getpid()) + "." + std::string(kRandomChars, 'X');
+    const int fd = mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool written = WriteAllAndSync(fd, bytes, size);
+    const bool named = close(fd) == 0 && written && GiveName(temporary, path, replace);
+    if (!named) {
+        unlink(temporary.c_str());
+        return false;
+    }
+    SyncFolder(folder);
+    return true;
+}
+
+BOOL CreateWholeFile(const WCHAR* path, const void* bytes, DWORD size) {
+    std::string native;
+    return ToNativePath(path, native) && WriteWholeFile(native.c_str(), bytes, size, false) ? TRUE
+                                                                                            : FALSE;
+}
 
 HANDLE CreateFile(const WCHAR* path, DWORD access, DWORD, DWORD disposition, DWORD) {
     std::string native;

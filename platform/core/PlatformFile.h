@@ -2,6 +2,7 @@
 // Files, as the game asks for them. Paths are UTF-16 with '\' as the separator;
 // they are turned into UTF-8 POSIX paths ('\' becomes '/') before they reach the system.
 #include "PlatformTypes.h"
+#include <cstddef>
 #include <cstdint>
 
 using HANDLE = intptr_t;
@@ -26,6 +27,16 @@ DWORD GetFileSize(HANDLE file, DWORD* sizeHigh); // 0xFFFFFFFF on failure
 BOOL CloseHandle(HANDLE file);
 BOOL DeleteFile(const WCHAR* path);
 BOOL CreateDirectory(const WCHAR* path, const void* securityAttributes);
+
+// A file that holds all of the bytes or is not there: they go to a temporary file in the same
+// folder, reach the disk, and only then take the name. A kill or a crash on the way leaves no
+// file under the name, only the temporary ("<name>.tmp.<process id>.XXXXXX"), which the next
+// write into that folder removes once its process has ended. With replace false the name must be
+// free (an existing file or link is never replaced); with true the file there is replaced whole.
+// The file is its owner's alone (mode 0600). The native path is '/'-separated UTF-8.
+bool WriteWholeFile(const char* nativePath, const void* bytes, size_t size, bool replace);
+// The same for a game path: a new file only, FALSE when the name exists or anything fails.
+BOOL CreateWholeFile(const WCHAR* path, const void* bytes, DWORD size);
 
 struct WIN32_FIND_DATA {
     DWORD dwFileAttributes;

@@ -1,4 +1,5 @@
 #include "RegistryStore.h"
+#include "PlatformFile.h"
 #include "ResourceTable.h"
 
 #include <QDir>
@@ -6,7 +7,6 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -33,17 +33,6 @@ QString FromWide(const WCHAR* text) {
     return text ? QString::fromUtf16(text) : QString();
 }
 
-bool WriteAll(int fd, const QByteArray& bytes) {
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += n;
-    }
-    return true;
-}
-
 // Up to limit bytes, or nothing (false) when the read fails. The buffer starts at the size the
 // file had (and a byte more, to see it grown) and grows only if it did: a buffer of the limit's
 // size, large enough for the allocator to map it, would leave its threshold for handing freed
@@ -66,55 +55,11 @@ bool ReadUpTo(int fd, qint64 expected, qint64 limit, QByteArray& bytes) {
     return true;
 }
 
-void SyncFolder(const QString& folder) {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
-// Temporaries are named "<file>.tmp.<pid>.XXXXXX", so one left by a process that has ended
-// (killed mid-write) can be told from one another running instance is writing.
-QByteArray TemporaryPrefix(const QString& path) {
-    return QFile::encodeName(QFileInfo(path).fileName()) + ".tmp.";
-}
-
-bool IsStaleTemporary(const QByteArray& name, const QByteArray& prefix) {
-    if (!name.startsWith(prefix)) return false;
-    bool ok = false;
-    const QByteArray rest = name.mid(prefix.size());
-    const pid_t pid = pid_t(rest.left(rest.indexOf('.')).toLong(&ok));
-    return ok && pid > 0 && pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH;
-}
-
-void RemoveStaleTemporaries(const QString& path) {
-    const QByteArray prefix = TemporaryPrefix(path);
-    const QDir folder = QFileInfo(path).absoluteDir();
-    for (const QString& name : folder.entryList({QString::fromUtf8(prefix) + '*'},
-                                                QDir::Files | QDir::Hidden | QDir::System)) {
-        if (IsStaleTemporary(QFile::encodeName(name), prefix))
-            ::unlink(QFile::encodeName(folder.filePath(name)).constData());
-    }
-}
-
-// Temporary file beside the target, flushed to disk, then renamed over it.
+// Through a temporary file beside the target, flushed to disk, then renamed over it.
 bool WriteAtomically(const QString& path, const QByteArray& bytes) {
-    const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder)) return false;
-    RemoveStaleTemporaries(path);
-    QByteArray pattern = QFile::encodeName(folder) + '/' + TemporaryPrefix(path) +
-                         QByteArray::number(::getpid()) + ".XXXXXX";
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0) return false;
-    const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || ::rename(pattern.constData(), QFile::encodeName(path)) != 0) {
-        ::unlink(pattern.constData());
-        return false;
-    }
-    SyncFolder(folder);
-    return true;
+    return QDir().mkpath(QFileInfo(path).absolutePath()) &&
+           WriteWholeFile(QFile::encodeName(path).constData(), bytes.constData(),
+                          size_t(bytes.size()), true);
 }
 
 } // namespace
