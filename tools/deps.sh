@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Fivora needs to build, play and test, when they are missing.
-# Usage: tools/deps.sh [game|test|measure|fuzz]   (test: also the desktop-file and AppStream checkers
-# and what `cpack -G DEB` needs to work out the package's dependencies)
+# Usage: tools/deps.sh [game|test|measure|fuzz|ci]   (test: also the desktop-file and AppStream
+# checkers and what `cpack -G DEB` needs to work out the package's dependencies; ci: what the
+# test run and the fuzz run need, with clang for the second compiler and ThreadSanitizer)
 set -euo pipefail
 need=(cmake g++ make pkg-config qt6-base-dev libasound2-dev libgl-dev libgtest-dev libbenchmark-dev
       fonts-dejavu-core fonts-dejavu-extra)
 case "${1:-game}" in
-    test) need+=(xvfb xauth clang-format desktop-file-utils appstream dpkg-dev file) ;;
+    test) need+=(xvfb xauth clang-format-14 desktop-file-utils appstream dpkg-dev file) ;;
     measure) need+=(xvfb xauth xdotool time procps gcc libx11-dev libxdamage-dev libxtst-dev) ;;
     fuzz) need+=(clang libclang-rt-14-dev) ;; # libFuzzer and the sanitizer runtimes
+    ci) need+=(xvfb xauth clang-format-14 desktop-file-utils appstream dpkg-dev file clang clang-14
+               libclang-rt-14-dev) ;;
 esac
 missing=()
 for p in "${need[@]}"; do
