@@ -1,12 +1,14 @@
 #include "GameWindowTest.h"
 
 #include "CWinApp.h"
+#include "ModalDriver.h"
 #include "PlatformProbe.h"
 #include "StoredSettings.h"
 #include "SurfaceProbe.h"
 #include "UiScale.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -88,6 +90,16 @@ void GameWindowTest::Place(CGameDlg& dlg, int colour, std::initializer_list<Boar
     for (const BoardPos& point : points)
         dlg.GetBoard()->PlaceStone(point.x, point.y, colour);
     dlg.GetBoard()->SetSideToMove(side);
+}
+
+void GameWindowTest::LoadTheFirstSavedGame(CGameDlg& dlg) {
+    CallWhenModal([] {
+        for (QPushButton* button :
+             QApplication::activeModalWidget()->findChildren<QPushButton*>()) {
+            if (button->text() == "Load") button->click();
+        }
+    });
+    dlg.OnLoadGame();
 }
 
 const QImage& GameWindowTest::PaintPending(CGameDlg& dlg) {

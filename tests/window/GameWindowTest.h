@@ -33,6 +33,9 @@ class GameWindowTest : public testing::Test {
     // Stones placed straight on the board (and in its history), in the given colour, outside any
     // game flow; the side to move stays as it was.
     static void Place(CGameDlg& dlg, int colour, std::initializer_list<BoardPos> points);
+    // Runs the window's Load Game command and presses its dialog's Load button: the first saved
+    // game, as the list sorts them, is loaded.
+    static void LoadTheFirstSavedGame(CGameDlg& dlg);
 
     // Lets the window paint what it was asked to paint (nothing if it was asked nothing) and
     // returns its surface.

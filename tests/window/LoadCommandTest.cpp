@@ -1,12 +1,8 @@
 // The game window's Load Game command around its dialog.
 #include "GameDlgTestAccess.h"
 #include "GameWindowTest.h"
-#include "ModalDriver.h"
 #include "SavedGamesSandbox.h"
 #include "resource.h"
-
-#include <QApplication>
-#include <QPushButton>
 
 namespace {
 
@@ -23,14 +19,7 @@ TEST_F(GameWindowTest, LoadSetsTheSideFromTheOldHistoryAndRestartsTheGame) {
         Place(dlg, CELL_BLACK, {{7, 7}, {9, 9}});
         Place(dlg, CELL_WHITE, {{8, 8}});
         GameDlgTestAccess::SetGameOver(dlg, 1);
-        CallWhenModal([] {
-            // The command's own Load dialog is now open: press its Load button.
-            for (QPushButton* button :
-                 QApplication::activeModalWidget()->findChildren<QPushButton*>()) {
-                if (button->text() == "Load") button->click();
-            }
-        });
-        dlg.OnLoadGame();
+        LoadTheFirstSavedGame(dlg);
         sideAfter = dlg.GetBoard()->GetSideToMove();
         overAfter = dlg.IsGameOver();
         loadedCell = dlg.GetBoard()->GetCell(4, 5);

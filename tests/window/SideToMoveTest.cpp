@@ -1,15 +1,10 @@
 // Whose turn the window works with: the hint is the best point of the side to move, not of its
 // opponent, and after a load the move goes by this game's history, not by the loaded stones.
-#include "GameDlgTestAccess.h"
 #include "GameWindowTest.h"
-#include "ModalDriver.h"
 #include "PlatformProbe.h"
 #include "SavedGamesSandbox.h"
 #include "SurfaceProbe.h"
 #include "resource.h"
-
-#include <QApplication>
-#include <QPushButton>
 
 using namespace SurfaceProbe;
 
@@ -63,13 +58,7 @@ TEST_F(GameWindowTest, LoadHandsTheMoveByTheHistoryNotByTheLoadedStones) {
             saved.SaveToFile((sandbox.WideGamesFolder() + u"\\a.dat").c_str());
             for (int i = 0; i < c.historyStones; ++i)
                 Place(dlg, i % 2 == 0 ? CELL_BLACK : CELL_WHITE, {points[i]});
-            CallWhenModal([] {
-                for (QPushButton* button :
-                     QApplication::activeModalWidget()->findChildren<QPushButton*>()) {
-                    if (button->text() == "Load") button->click();
-                }
-            });
-            dlg.OnLoadGame();
+            LoadTheFirstSavedGame(dlg);
             sideAfter = dlg.GetBoard()->GetSideToMove();
             loadedCell = dlg.GetBoard()->GetCell(0, 0);
         });
