@@ -56,8 +56,8 @@ const DialogItemTemplate kLoadItems[] = {
 const DialogItemTemplate kAboutItems[] = {
     {ControlClass::Static, IDC_ABOUT_NAME, u"Talvex Fivora", 5, 75, 120, 8, SS_CENTER | WS_GROUP, 0,
      0},
-    {ControlClass::Static, IDC_ABOUT_PLATFORM, u"for Linux", 5, 86, 120, 8,
-     SS_CENTER | WS_GROUP, 0, 0},
+    {ControlClass::Static, IDC_ABOUT_PLATFORM, u"for Linux", 5, 86, 120, 8, SS_CENTER | WS_GROUP, 0,
+     0},
     {ControlClass::Static, IDC_ABOUT_VERSION, u"Version " FIVORA_VERSION_SHORT, 5, 95, 120, 8,
      SS_CENTER | WS_GROUP, 0, 0},
     {ControlClass::Static, IDC_STATIC, u"", 55, 105, 20, 20, SS_ICON, 0, IDI_APP},
