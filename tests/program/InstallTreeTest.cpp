@@ -44,9 +44,12 @@ QStringList InstalledFiles() {
 const int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 
 TEST(InstallTree, HoldsTheGameFiles) {
-    QStringList expected = {"bin/fivora", "share/applications/" + kId + ".desktop",
+    QStringList expected = {"bin/fivora",
+                            "share/applications/" + kId + ".desktop",
                             "share/icons/hicolor/scalable/apps/" + kId + ".svg",
-                            "share/man/man6/fivora.6", "share/metainfo/" + kId + ".metainfo.xml"};
+                            "share/man/man6/fivora.6",
+                            "share/metainfo/" + kId + ".metainfo.xml",
+                            "share/doc/fivora/copyright"};
     for (int size : kIconSizes)
         expected << QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(kId);
     const QStringList files = InstalledFiles();
@@ -58,7 +61,8 @@ TEST(InstallTree, HoldsTheGameFiles) {
 // never a test, a benchmark, a library other than the sound plugin, or a build file.
 TEST(InstallTree, HoldsNothingFromTheBuild) {
     const QRegularExpression allowed("^(bin/[a-z-]+|lib(/[a-z0-9_-]+)?/fivora/libfivora_sound\\.so|"
-                                     "share/(applications|metainfo|man/man6|icons/hicolor)/.*)$");
+                                     "share/(applications|metainfo|man/man6|icons/hicolor)/.*|"
+                                     "share/doc/fivora/copyright)$");
     const QRegularExpression buildish("(test|bench|cmake|\\.a$|\\.o$|\\.h$|CMake|Makefile)");
     for (const QString& file : InstalledFiles()) {
         EXPECT_TRUE(allowed.match(file).hasMatch()) << file.toStdString();
