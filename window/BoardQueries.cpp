@@ -23,18 +23,19 @@ bool IsBoardFull(const CBoard& board) {
     return true;
 }
 
-std::vector<BoardPos> FindWinningLine(const CBoard& board) {
+std::vector<WinningLine> FindWinningLines(const CBoard& board) {
     BoardPos last{};
-    std::vector<BoardPos> stones;
-    if (!board.GetLastMove(&last.x, &last.y)) return stones;
+    std::vector<WinningLine> lines;
+    if (!board.GetLastMove(&last.x, &last.y)) return lines;
     const int colour = board.GetCell(last.x, last.y);
-    if (colour != CELL_BLACK && colour != CELL_WHITE) return stones;
+    if (colour != CELL_BLACK && colour != CELL_WHITE) return lines;
     for (const BoardPos& step : kDirections) {
-        std::vector<BoardPos> run;
-        CollectRun(board, last, step, colour, run);
-        CollectRun(board, last, {-step.x, -step.y}, colour, run);
-        if (run.size() + 1 >= kFive) stones.insert(stones.end(), run.begin(), run.end());
+        std::vector<BoardPos> ahead, behind;
+        CollectRun(board, last, step, colour, ahead);
+        CollectRun(board, last, {-step.x, -step.y}, colour, behind);
+        if (ahead.size() + behind.size() + 1 < kFive) continue;
+        lines.push_back(
+            {behind.empty() ? last : behind.back(), ahead.empty() ? last : ahead.back()});
     }
-    if (!stones.empty()) stones.push_back(last);
-    return stones;
+    return lines;
 }

@@ -7,6 +7,11 @@
 
 bool IsBoardFull(const CBoard& board);
 
-// The stones of every line of five or more through the last move, in its colour; empty when the
-// last move makes no five (or there is none). The last move appears once.
-std::vector<BoardPos> FindWinningLine(const CBoard& board);
+// The end stones of a line of five or more stones of one colour.
+struct WinningLine {
+    BoardPos from, to;
+};
+
+// Every line of five or more through the last move, in its colour; empty when the last move
+// makes no five (or there is none).
+std::vector<WinningLine> FindWinningLines(const CBoard& board);

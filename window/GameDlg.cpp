@@ -33,11 +33,11 @@ constexpr RECT kSurfaceRect = {0, 0, kScreenWidth, kScreenHeight};
 constexpr RECT kBelowPictureRect = {0, kPictureHeight, kScreenWidth, kScreenHeight};
 constexpr COLORREF kStatusColor = RGB(0, 0, 128);
 constexpr COLORREF kHintKey = RGB(255, 255, 255);
-// The winning stones' mark: a red square in a white frame, plain on black and on white stones.
-constexpr RECT kWinMarkFrame = {3, 3, 11, 11};
-constexpr RECT kWinMarkCore = {4, 4, 10, 10};
-constexpr COLORREF kWinMarkFrameColor = RGB(255, 255, 255);
-constexpr COLORREF kWinMarkCoreColor = RGB(224, 0, 0);
+// The winning line: a red stroke through its stones' centres, as the welcome picture shows it.
+constexpr int kStoneCentre = 6; // from a stone's top-left pixel, on the grid lines
+constexpr int kWinStrokeWidth = 3;
+constexpr int kWinStrokeOvershoot = 2;
+constexpr COLORREF kWinStrokeColor = RGB(230, 60, 40);
 // Stands out on the wood and on both stones.
 constexpr COLORREF kCursorColor = RGB(255, 0, 255);
 constexpr int kCursorWidth = 2;
@@ -438,16 +438,20 @@ void CGameDlg::OnPaint() {
         return;
     }
     DrawBitmap(&memDC, IDB_BOARD, 0, 0);
-    DrawStones(memDC);
-    if (m_bGameOver == 1) DrawWinningLine(memDC);
+    // Shown from the result until the next New Game or Load: a game that ended in five has its
+    // five on the last move, whose mark would only peek out from under the stroke.
+    const std::vector<WinningLine> lines =
+        m_bGameOver == 1 ? FindWinningLines(*m_pBoard) : std::vector<WinningLine>();
+    DrawStones(memDC, lines.empty());
+    DrawWinningLines(memDC, lines);
     if (m_bShowHint == 1) DrawHint(memDC);
     if (m_bCursorShown == 1) DrawCursor(memDC);
     DrawStatus(memDC);
 }
 
-void CGameDlg::DrawStones(CDC& dc) {
+void CGameDlg::DrawStones(CDC& dc, bool markLastMove) {
     BoardPos last{-1, -1};
-    const bool hasLast = m_pBoard->GetLastMove(&last.x, &last.y) != 0;
+    const bool hasLast = markLastMove && m_pBoard->GetLastMove(&last.x, &last.y) != 0;
     for (int x = 0; x < BOARD_SIZE; ++x) {
         for (int y = 0; y < BOARD_SIZE; ++y) {
             CPoint pixel;
@@ -462,19 +466,22 @@ void CGameDlg::DrawStones(CDC& dc) {
     }
 }
 
-// Shown from the result until the next New Game or Load: a game that ended in five has its
-// five on the last move.
-void CGameDlg::DrawWinningLine(CDC& dc) {
-    for (const BoardPos& stone : FindWinningLine(*m_pBoard)) {
-        CPoint pixel;
-        CellToPixel(stone.x, stone.y, &pixel);
-        const auto at = [&pixel](RECT rect) {
-            return RECT{pixel.x + rect.left, pixel.y + rect.top, pixel.x + rect.right,
-                        pixel.y + rect.bottom};
-        };
-        dc.FillSolidRect(at(kWinMarkFrame), kWinMarkFrameColor);
-        dc.FillSolidRect(at(kWinMarkCore), kWinMarkCoreColor);
+void CGameDlg::DrawWinningLines(CDC& dc, const std::vector<WinningLine>& lines) {
+    if (lines.empty()) return;
+    HPEN pen = CreatePen(PS_SOLID, kWinStrokeWidth, kWinStrokeColor);
+    HPEN oldPen = dc.SelectObject(pen);
+    for (const WinningLine& line : lines) {
+        CPoint from, to;
+        CellToPixel(line.from.x, line.from.y, &from);
+        CellToPixel(line.to.x, line.to.y, &to);
+        // A little past both end centres, so that the pen's flat ends cover them.
+        const int stepX = kWinStrokeOvershoot * ((to.x > from.x) - (to.x < from.x));
+        const int stepY = kWinStrokeOvershoot * ((to.y > from.y) - (to.y < from.y));
+        dc.MoveTo(from.x + kStoneCentre - stepX, from.y + kStoneCentre - stepY);
+        dc.LineTo(to.x + kStoneCentre + stepX, to.y + kStoneCentre + stepY);
     }
+    dc.SelectObject(oldPen);
+    DeleteObject(pen);
 }
 
 void CGameDlg::DrawHint(CDC& dc) {

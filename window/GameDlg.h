@@ -2,6 +2,7 @@
 // The one game window: owns the board, the pictures it is drawn from, the status font and the
 // live copies of the three settings; turns taps and commands into moves; runs the clock; paints.
 #include "Board.h"
+#include "BoardQueries.h"
 #include "CDC.h"
 #include "GameLayout.h"
 #include "GameWindow.h"
@@ -67,8 +68,8 @@ class CGameDlg : public CGameWindow {
     void ReleaseBitmap(UINT id);
     void PlaySoundIfOn(UINT waveId);
     void EndInDraw();
-    void DrawStones(CDC& dc);
-    void DrawWinningLine(CDC& dc);
+    void DrawStones(CDC& dc, bool markLastMove);
+    void DrawWinningLines(CDC& dc, const std::vector<WinningLine>& lines);
     void DrawHint(CDC& dc);
     void DrawStatus(CDC& dc);
     void DrawCursor(CDC& dc);

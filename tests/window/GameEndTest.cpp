@@ -1,5 +1,5 @@
-// How a game ends on the screen: a full board as a draw, the winning line marked from the result
-// on, and the picture painted again once a closed dialog or box uncovers the window.
+// How a game ends on the screen: a full board as a draw, the winning line struck through from
+// the result on, and the picture painted again once a closed dialog or box uncovers the window.
 #include "GameDlgTestAccess.h"
 #include "GameWindowTest.h"
 #include "ModalDriver.h"
@@ -19,17 +19,35 @@ namespace {
 
 const QRect kLevelRect = SurfaceProbe::ToQRect(kLevelBox);
 
-bool IsWinMarkRed(QRgb p) {
-    return qRed(p) > 200 && qGreen(p) < 40 && qBlue(p) < 40;
+bool IsStrokeRed(QRgb p) {
+    return qRed(p) > 200 && qGreen(p) > 30 && qGreen(p) < 90 && qBlue(p) < 70;
 }
 
-// The points whose stone square shows the winning mark.
+// A stone's centre, where the grid lines cross.
+QPoint Centre(int x, int y) {
+    return CellRect(x, y).topLeft() + QPoint(6, 6);
+}
+
+// The points whose stone the stroke crosses at its centre.
 std::set<std::pair<int, int>> MarkedPoints(const QImage& surface) {
     std::set<std::pair<int, int>> marked;
     for (int x = 0; x < BOARD_SIZE; ++x)
         for (int y = 0; y < BOARD_SIZE; ++y)
-            if (CountPixels(surface, CellRect(x, y), IsWinMarkRed) > 0) marked.insert({x, y});
+            if (IsStrokeRed(surface.pixel(Centre(x, y)))) marked.insert({x, y});
     return marked;
+}
+
+// One stroke along the line: red also halfway between each stone and the next, and the
+// last-move mark hidden on every stone of it.
+void ExpectOneStroke(const QImage& surface, std::initializer_list<BoardPos> line) {
+    for (auto p = line.begin(); p != line.end(); ++p) {
+        EXPECT_EQ(CountPixels(surface, CellRect(p->x, p->y), IsMarkerGreen), 0)
+            << "last-move mark at " << p->x << "," << p->y;
+        if (p + 1 == line.end()) break;
+        const QPoint halfway = (Centre(p->x, p->y) + Centre((p + 1)->x, (p + 1)->y)) / 2;
+        EXPECT_TRUE(IsStrokeRed(surface.pixel(halfway)))
+            << "gap after " << p->x << "," << p->y << " at " << halfway.x() << "," << halfway.y();
+    }
 }
 
 std::set<std::pair<int, int>> Points(std::initializer_list<BoardPos> points) {
@@ -140,7 +158,9 @@ TEST_F(GameWindowTest, TheWinningLineIsMarkedFromTheResultUntilNewGame) {
             Tap(dlg, c.tap.x, c.tap.y);
             ASSERT_EQ(dlg.IsGameOver(), 1);
             EXPECT_EQ(whileOpen, Points(c.line)) << "marked while the result box is open";
-            EXPECT_EQ(MarkedPoints(Repaint(dlg)), Points(c.line));
+            const QImage& over = Repaint(dlg);
+            EXPECT_EQ(MarkedPoints(over), Points(c.line));
+            ExpectOneStroke(over, c.line);
 
             dlg.OnNewGame();
             EXPECT_TRUE(MarkedPoints(Repaint(dlg)).empty()) << "New Game takes the marks away";
