@@ -30,6 +30,7 @@ constexpr int kLastLine = BOARD_SIZE - 1;
 
 // The paint surface is the handheld's screen; the picture fills its top, the rest is black.
 constexpr RECT kSurfaceRect = {0, 0, kScreenWidth, kScreenHeight};
+constexpr RECT kBoardArea = {0, 0, kScreenWidth, kGridEnd + 1};
 constexpr RECT kBelowPictureRect = {0, kPictureHeight, kScreenWidth, kScreenHeight};
 constexpr COLORREF kStatusColor = RGB(0, 0, 128);
 constexpr COLORREF kHintKey = RGB(255, 255, 255);
@@ -134,6 +135,8 @@ BOOL CGameDlg::OnInitDialog() {
     SendMessage(WM_SETICON, ICON_BIG, LPARAM(m_hIcon));
     SendMessage(WM_SETICON, ICON_SMALL, LPARAM(m_hIcon));
     CenterWindow();
+    // The questions and the result leave the board in sight: the winning line above all.
+    KeepClearOfMessageBoxes(kBoardArea);
 
     m_pBoard.reset(g_boardFactory());
     if (m_pBoard) {

@@ -176,6 +176,11 @@ void CWnd::ApplyIcons() {
     m_qt->widget->setWindowIcon(icon ? Data(icon)->icon : QIcon());
 }
 
+void CWnd::KeepClearOfMessageBoxes(const RECT& rect) {
+    if (auto* window = dynamic_cast<DialogWindow*>(m_qt->widget.data()))
+        window->SetMessageBoxClearArea(ToQRect(rect));
+}
+
 int CWnd::MessageBox(const WCHAR* text, const WCHAR* caption, UINT type) {
     return MessageBoxRunner::Run(m_qt->widget, text, caption ? caption : u"Error", type);
 }

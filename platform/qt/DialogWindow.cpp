@@ -124,6 +124,12 @@ QRect DialogWindow::ToWidget(const QRect& logical) const {
                  edge(m_origin.y(), logical.top() + logical.height()) - top);
 }
 
+QRect DialogWindow::MessageBoxClearAreaOnScreen() const {
+    if (m_boxClearArea.isEmpty()) return QRect();
+    const QRect area = ToWidget(m_boxClearArea);
+    return QRect(mapToGlobal(area.topLeft()), area.size());
+}
+
 int DialogWindow::DevicePixelsPerLogical() const {
     return std::max(1, int(std::lround(m_scale * devicePixelRatioF())));
 }

@@ -27,6 +27,10 @@ class DialogWindow : public QDialog {
     void Place(QWidget* widget, const QRect& logical, std::function<void(double)> onScale = {});
     // Rows under the client area: the frame's button row and the command bar (0 = none).
     void SetBottomRows(int buttonRowHeight, int commandBarHeight);
+    // The part of the client (logical pixels) that message boxes keep clear of.
+    void SetMessageBoxClearArea(const QRect& logical) { m_boxClearArea = logical; }
+    // That part on the screen; empty when none was set.
+    QRect MessageBoxClearAreaOnScreen() const;
     // Fills what the picture leaves free in a resized window.
     void SetMargin(const QColor& margin) { m_margin = margin; }
     int ButtonRowTop() const { return m_client.height(); }
@@ -79,4 +83,5 @@ class DialogWindow : public QDialog {
     double m_scale;
     QPointF m_origin;
     std::vector<Placed> m_placed;
+    QRect m_boxClearArea;
 };

@@ -26,3 +26,19 @@ void CentreWindowOn(QWidget* window, const QWidget* owner) {
         std::max(screen.top(), std::min(frame.top(), screen.bottom() - frame.height() + 1)));
     window->move(frame.topLeft());
 }
+
+void PlaceWindowOffArea(QWidget* window, const QWidget* owner, const QRect& area) {
+    const QRect screen = ScreenArea(window);
+    QRect frame = window->frameGeometry();
+    frame.moveLeft((owner ? owner->frameGeometry() : area).center().x() - frame.width() / 2);
+    frame.moveLeft(
+        std::max(screen.left(), std::min(frame.left(), screen.right() - frame.width() + 1)));
+    for (const int top : {area.bottom() + 1, area.top() - frame.height()}) {
+        frame.moveTop(top);
+        if (screen.contains(frame)) {
+            window->move(frame.topLeft());
+            return;
+        }
+    }
+    CentreWindowOn(window, owner);
+}

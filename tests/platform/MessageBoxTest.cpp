@@ -6,7 +6,9 @@
 #include "WindowingTestSupport.h"
 #include "resource.h"
 
+#include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 namespace {
@@ -127,6 +129,91 @@ TEST(StringTableBox, NamedApplicationKeepsItsNameAndAMissingStringGivesAnEmptyTe
     EXPECT_EQ(AfxMessageBox(1), int(IDOK));
     EXPECT_EQ(text, "");
     EXPECT_EQ(caption, "Named");
+}
+
+// The rows of the label that hold its text's ink.
+int InkRows(QLabel* label) {
+    const QImage shot = label->grab().toImage();
+    int top = shot.height(), bottom = -1;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (qGray(shot.pixel(x, y)) < 128) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    return bottom - top + 1;
+}
+
+// Texts that fit the screen on one line keep to one at every scale; a longer one is wrapped,
+// and the box stays on the screen.
+TEST(MessageBoxLayout, TextStaysOnOneLineWhereItFits) {
+    const QString texts[] = {"Congratulations! You Win!", "Are you sure to quit game now?",
+                             "Are you sure to stop the playing game to start a new game? " +
+                                 QString("Really, really sure? ").repeated(4)};
+    for (int scale : {1, 2, 3}) {
+        for (const QString& text : texts) {
+            SCOPED_TRACE(testing::Message() << "scale " << scale << ": " << text.toStdString());
+            ScaleOverride scaled(scale);
+            CDialog owner(IDD_ABOUT);
+            RunModal(owner, [&] {
+                int rows = 0, lineSpacing = 0;
+                bool fitsOneLine = false;
+                QRect frame, screen;
+                WhenMessageBoxShows([&](QMessageBox* box) {
+                    auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+                    ASSERT_NE(label, nullptr);
+                    const QFontMetrics metrics(label->font());
+                    lineSpacing = metrics.lineSpacing();
+                    screen = box->screen()->availableGeometry();
+                    fitsOneLine = metrics.horizontalAdvance(text) < screen.width() * 0.7;
+                    rows = InkRows(label);
+                    frame = box->frameGeometry();
+                    box->button(QMessageBox::Ok)->click();
+                });
+                owner.MessageBox(text.toStdU16String().c_str(), u"Fivora", MB_OK);
+                ASSERT_GT(rows, 0);
+                if (fitsOneLine)
+                    EXPECT_LE(rows, lineSpacing) << "one line";
+                else
+                    EXPECT_GT(rows, lineSpacing) << "wrapped";
+                EXPECT_TRUE(screen.contains(frame));
+                owner.EndDialog(IDOK);
+            });
+        }
+    }
+}
+
+// A window that names a part to keep clear gets its boxes below that part, or above it when
+// there is no room below.
+TEST(MessageBoxLayout, BoxesOpenOffThePartTheWindowKeepsClear) {
+    const struct {
+        RECT keep;
+        bool below;
+    } cases[] = {{{0, 0, 240, 60}, true}, {{0, 150, 240, 180}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keep.top);
+        ScaleOverride scaled(1);
+        CDialog owner(IDD_ABOUT);
+        RunModal(owner, [&] {
+            owner.KeepClearOfMessageBoxes(c.keep);
+            // Where the window leaves room below the part only in the first case.
+            const QRect screen = owner.GetWidget()->screen()->availableGeometry();
+            owner.GetWidget()->move(owner.GetWidget()->x(),
+                                    c.below ? screen.top() : screen.bottom() - 200);
+            QRect frame;
+            WhenMessageBoxShows([&](QMessageBox* box) {
+                frame = box->frameGeometry();
+                box->button(QMessageBox::Ok)->click();
+            });
+            owner.MessageBox(u"Congratulations! You Win!", u"Fivora", MB_OK);
+            const QPoint origin = owner.GetWidget()->mapToGlobal(QPoint(0, 0));
+            const QRect kept(origin + QPoint(c.keep.left, c.keep.top),
+                             QSize(c.keep.right - c.keep.left, c.keep.bottom - c.keep.top));
+            EXPECT_FALSE(frame.intersects(kept));
+            EXPECT_EQ(frame.top() >= kept.bottom(), c.below);
+            owner.EndDialog(IDOK);
+        });
+    }
 }
 
 } // namespace

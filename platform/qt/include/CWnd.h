@@ -55,6 +55,9 @@ class CWnd : public CCmdTarget {
 
     // A message box owned by this window: MB_OK answers IDOK, MB_YESNO answers IDYES or IDNO.
     int MessageBox(const WCHAR* text, const WCHAR* caption = nullptr, UINT type = MB_OK);
+    // The part of the client area (logical pixels) that this window's message boxes leave
+    // uncovered where the screen has room: they open below it, else above it, else centred.
+    void KeepClearOfMessageBoxes(const RECT& rect);
 
     void SetFocus();
     void GetClientRect(RECT* rect) const; // logical pixels, origin at the top left
