@@ -1,9 +1,13 @@
 #include "ScaledStyle.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QImage>
 #include <QPainter>
 #include <QPen>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionMenuItem>
+#include <QToolTip>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -18,6 +22,9 @@ constexpr double kFusionCheckColumnPerRowHeight = 0.79;
 constexpr int kFusionFixedCheckColumn = 21;
 
 constexpr int kFocusFrameInset = 3; // logical pixels inside the button's edge
+
+constexpr double kBaseDpi = 96;
+constexpr double kInchInMeters = 0.0254;
 
 } // namespace
 
@@ -52,6 +59,36 @@ void ScaledStyle::drawControl(ControlElement element, const QStyleOption* option
     painter->setBrush(Qt::NoBrush);
     painter->drawRect(option->rect.adjusted(inset, inset, -inset - width, -inset - width));
     painter->restore();
+}
+
+void ScaledStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                     QPainter* painter, const QWidget* widget) const {
+    const double scale = ScaleOf(widget);
+    const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+    if (control != CC_ComboBox || !combo || scale == 1.0 || !widget)
+        return QProxyStyle::drawComplexControl(control, option, painter, widget);
+    // The style draws the arrow at a size of its own for the resolution its metrics report: a
+    // device of the scaled resolution gives the arrow the scale.
+    QImage device(1, 1, QImage::Format_RGB32);
+    const int dotsPerMeter = int(std::lround(kBaseDpi * scale / kInchInMeters));
+    device.setDotsPerMeterX(dotsPerMeter);
+    device.setDotsPerMeterY(dotsPerMeter);
+    QStyleOptionComboBox scaled(*combo);
+    scaled.fontMetrics = QFontMetrics(widget->font(), &device);
+    QProxyStyle::drawComplexControl(control, &scaled, painter, widget);
+}
+
+void ScaledStyle::polish(QWidget* widget) {
+    QProxyStyle::polish(widget);
+    // A tooltip is a window of its own: it takes the scale of the widget it tells about.
+    const double scale = ScaleOf(widget);
+    if (!widget->inherits("QTipLabel") || scale == 1.0) return;
+    QFont font = QToolTip::font();
+    if (font.pixelSize() > 0)
+        font.setPixelSize(int(std::lround(font.pixelSize() * scale)));
+    else
+        font.setPointSizeF(font.pointSizeF() * scale);
+    widget->setFont(font);
 }
 
 QSize ScaledStyle::sizeFromContents(ContentsType type, const QStyleOption* option,

@@ -4,7 +4,8 @@
 // of a scaled dialog. Widgets outside the layer's windows keep the plain measures. It also
 // makes menu items wide enough for the text the style paints in them at any font size, and
 // marks a push button that has the keyboard focus with a dotted frame inside it (the style's
-// own focus look is that of the default button).
+// own focus look is that of the default button). Arrows that the style sizes by the screen's
+// resolution (a combo box's) and tooltips grow with the scale too.
 #include <QProxyStyle>
 
 class ScaledStyle : public QProxyStyle {
@@ -18,6 +19,10 @@ class ScaledStyle : public QProxyStyle {
                     const QWidget* widget = nullptr) const override;
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget = nullptr) const override;
+    void polish(QWidget* widget) override;
+    using QProxyStyle::polish;
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
                            const QWidget* widget) const override;
 
