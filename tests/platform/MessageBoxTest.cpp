@@ -197,16 +197,16 @@ TEST(MessageBoxLayout, BoxesOpenOffThePartTheWindowKeepsClear) {
         RunModal(owner, [&] {
             owner.KeepClearOfMessageBoxes(c.keep);
             // Where the window leaves room below the part only in the first case.
-            const QRect screen = owner.GetWidget()->screen()->availableGeometry();
-            owner.GetWidget()->move(owner.GetWidget()->x(),
-                                    c.below ? screen.top() : screen.bottom() - 200);
+            const QRect screen = PlatformProbe::Widget(owner)->screen()->availableGeometry();
+            PlatformProbe::Widget(owner)->move(PlatformProbe::Widget(owner)->x(),
+                                               c.below ? screen.top() : screen.bottom() - 200);
             QRect frame;
             WhenMessageBoxShows([&](QMessageBox* box) {
                 frame = box->frameGeometry();
                 box->button(QMessageBox::Ok)->click();
             });
             owner.MessageBox(u"Congratulations! You Win!", u"Fivora", MB_OK);
-            const QPoint origin = owner.GetWidget()->mapToGlobal(QPoint(0, 0));
+            const QPoint origin = PlatformProbe::Widget(owner)->mapToGlobal(QPoint(0, 0));
             const QRect kept(origin + QPoint(c.keep.left, c.keep.top),
                              QSize(c.keep.right - c.keep.left, c.keep.bottom - c.keep.top));
             EXPECT_FALSE(frame.intersects(kept));

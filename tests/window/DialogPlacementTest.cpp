@@ -1,4 +1,5 @@
-// Where the dialogs and message boxes of the game window open: centred on it.
+// Where the dialogs and message boxes of the game window open: dialogs centred on it, boxes
+// centred across it below the board, which they leave in sight.
 #include "GameWindowTest.h"
 #include "ModalDriver.h"
 #include "PlatformProbe.h"
@@ -44,9 +45,15 @@ TEST_F(GameWindowTest, DialogsAndMessageBoxesOpenCentredOnTheGameWindow) {
         }
 
         QPoint off;
-        m_boxes.Answer(QMessageBox::No, [&] { off = OffCentre(dlg); });
+        int top = 0;
+        m_boxes.Answer(QMessageBox::No, [&] {
+            off = OffCentre(dlg);
+            top = QApplication::activeModalWidget()->frameGeometry().top();
+        });
         dlg.OnNewGame();
         ASSERT_EQ(m_boxes.Seen().size(), 1u);
-        EXPECT_TRUE(IsCentred(off)) << "the question is off by " << off.x() << ", " << off.y();
+        EXPECT_LE(std::abs(off.x()), 1) << "the question is off by " << off.x();
+        const int boardBottom = PlatformProbe::Widget(dlg)->mapToGlobal(QPoint(0, 233)).y();
+        EXPECT_GE(top, boardBottom) << "the question covers the board";
     });
 }
