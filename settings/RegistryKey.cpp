@@ -5,18 +5,18 @@
 
 namespace {
 
-WCHAR* CopyText(const WCHAR* text) {
+std::unique_ptr<WCHAR[]> CopyText(const WCHAR* text) {
     const WCHAR* end = text;
     while (*end)
         ++end;
-    WCHAR* copy = new (std::nothrow) WCHAR[end - text + 1];
-    if (copy) std::copy(text, end + 1, copy);
+    std::unique_ptr<WCHAR[]> copy(new (std::nothrow) WCHAR[end - text + 1]);
+    if (copy) std::copy(text, end + 1, copy.get());
     return copy;
 }
 
 } // namespace
 
-CRegistryKey::CRegistryKey() : m_hKey(nullptr), m_pszSubKey(nullptr) {}
+CRegistryKey::CRegistryKey() : m_hKey(nullptr) {}
 
 CRegistryKey::~CRegistryKey() {
     if (m_hKey) Close();
@@ -40,8 +40,7 @@ BOOL CRegistryKey::Open(HKEY parent, const WCHAR* subKey, BOOL create) {
 
 BOOL CRegistryKey::Close() {
     if (!m_hKey) return TRUE;
-    delete[] m_pszSubKey;
-    m_pszSubKey = nullptr;
+    m_pszSubKey.reset();
     const LONG result = RegCloseKey(m_hKey);
     m_hKey = nullptr;
     return result == ERROR_SUCCESS;

@@ -2,6 +2,8 @@
 // One open registry key at a time, closed again when the object goes.
 #include "Registry.h"
 
+#include <memory>
+
 class CRegistryKey {
   public:
     CRegistryKey();
@@ -21,5 +23,5 @@ class CRegistryKey {
 
   private:
     HKEY m_hKey;
-    WCHAR* m_pszSubKey;
+    std::unique_ptr<WCHAR[]> m_pszSubKey; // the name it was opened with
 };

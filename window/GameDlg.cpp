@@ -8,6 +8,7 @@
 #include "GameResources.h"
 #include "LoadGameDlg.h"
 #include "MemDC.h"
+#include "PlatformDebug.h"
 #include "PlatformText.h"
 #include "SaveGameDlg.h"
 #include "SettingDlg.h"
@@ -159,12 +160,14 @@ HBITMAP CGameDlg::GetBitmap(UINT id) const {
 int CGameDlg::CreateCommandBar() {
     static const WCHAR* const kToolTips[] = {u"New Game", u"Back", u"Hint"};
     CCommandBar* bar = GetCommandBar();
-    bar->InsertMenuBar(IDR_MENUBAR);
-    bar->LoadToolBar(IDR_TOOLBAR);
+    PLATFORM_ASSERT(bar, "CreateCommandBar: the window does not exist");
+    if (!bar) return 0;
+    const BOOL menus = bar->InsertMenuBar(IDR_MENUBAR);
+    const BOOL tools = bar->LoadToolBar(IDR_TOOLBAR);
     bar->SetSizes(kToolbarButtonSize, kToolbarImageSize);
     bar->SendMessage(TB_SETTOOLTIPS, std::size(kToolTips), LPARAM(kToolTips));
-    bar->LoadAccelerators(IDR_ACCELERATORS);
-    return 1;
+    const BOOL keys = bar->LoadAccelerators(IDR_ACCELERATORS);
+    return menus && tools && keys ? 1 : 0;
 }
 
 void CGameDlg::OnOK() {
@@ -275,7 +278,7 @@ void CGameDlg::OnNewGame() {
 void CGameDlg::LeaveWelcome() {
     m_bWelcome = 0;
     ReleaseBitmap(IDB_WELCOME); // never shown again
-    CreateCommandBar();
+    if (!CreateCommandBar()) PLATFORM_TRACE("the command bar is incomplete");
     OnNewGame();
     Invalidate(FALSE);
 }
@@ -396,6 +399,9 @@ int CGameDlg::CellToPixel(int x, int y, CPoint* pixel) {
 }
 
 void CGameDlg::DrawBitmap(CDC* pDC, UINT id, int x, int y) {
+    PLATFORM_ASSERT(std::find(std::begin(kKeptBitmaps), std::end(kKeptBitmaps), id) !=
+                        std::end(kKeptBitmaps),
+                    "DrawBitmap: %u is no kept bitmap", id);
     HBITMAP bitmap = GetBitmap(id);
     if (!bitmap) return;
     CDC memDC;

@@ -6,6 +6,7 @@
 #include "CWndPrivate.h"
 #include "DialogWindow.h"
 #include "MessageBoxRunner.h"
+#include "PlatformDebug.h"
 #include "WideText.h"
 #include "WindowPlacement.h"
 #include "WindowStyles.h"
@@ -81,5 +82,6 @@ int AfxMessageBox(UINT stringId, UINT type) {
     const CWinApp* app = AfxGetApp();
     QWidget* owner = app && app->m_pMainWnd ? CWndPrivate::Widget(*app->m_pMainWnd) : nullptr;
     const WCHAR* text = FindString(stringId);
+    PLATFORM_ASSERT(text, "AfxMessageBox: no string %u", stringId);
     return MessageBoxRunner::Run(owner, text ? text : u"", AfxGetAppName(), type);
 }

@@ -1,6 +1,7 @@
 #include "CCommandBar.h"
 
 #include "CCommandBarPrivate.h"
+#include "PlatformDebug.h"
 
 #include "CWnd.h"
 #include "CWndPrivate.h"
@@ -64,6 +65,7 @@ CCommandBar::~CCommandBar() = default;
 
 BOOL CCommandBar::InsertMenuBar(UINT menuBarId) {
     const RawDataTemplate* data = FindRawData(menuBarId);
+    PLATFORM_ASSERT(data, "InsertMenuBar: no menu-bar data %u", menuBarId);
     if (!data || data->wordCount < 2 || !m_qt->menuButtons.empty()) return FALSE;
     const MenuTemplate* menuTemplate = FindMenuTemplate(data->words[0]);
     const int count = data->words[1];
@@ -142,6 +144,7 @@ void CCommandBar::OpenMenuFromKeyboard(size_t index) {
 
 BOOL CCommandBar::LoadToolBar(UINT toolbarId) {
     const ToolbarTemplate* toolbar = FindToolbarTemplate(toolbarId);
+    PLATFORM_ASSERT(toolbar, "LoadToolBar: no toolbar %u", toolbarId);
     HBITMAP bitmap = toolbar ? LoadBitmap(toolbarId) : nullptr;
     if (!bitmap) return FALSE;
     const QImage strip = TransparentKey(Data(bitmap)->image);
@@ -171,6 +174,7 @@ void CCommandBar::SetSizes(CSize button, CSize image) {
 
 BOOL CCommandBar::LoadAccelerators(UINT acceleratorId) {
     const AcceleratorTemplate* table = FindAcceleratorTemplate(acceleratorId);
+    PLATFORM_ASSERT(table, "LoadAccelerators: no accelerator table %u", acceleratorId);
     if (!table || !m_qt->shortcuts.empty()) return FALSE;
     for (int i = 0; i < table->entryCount; ++i) {
         const AcceleratorEntry& entry = table->entries[i];

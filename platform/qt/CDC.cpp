@@ -5,6 +5,7 @@
 #include "ColorConversion.h"
 #include "GdiObjectData.h"
 #include "PlainTextLine.h"
+#include "PlatformDebug.h"
 #include "RectConversion.h"
 #include "ResourceTable.h"
 
@@ -234,6 +235,12 @@ void CDCPrivate::ForgetObjectEverywhere(HGDIOBJ object) {
     }
 }
 
+bool CDCPrivate::IsSelectedAnywhere(HGDIOBJ object) {
+    for (const CDC* dc : LiveDCs())
+        if (dc->m_bitmap == object || dc->m_font == object || dc->m_pen == object) return true;
+    return false;
+}
+
 void CDCPrivate::ForgetBitmapWrapper(const CBitmap* wrapper) {
     for (CDC* dc : LiveDCs())
         if (dc->m_selectedWrapper == wrapper) dc->m_selectedWrapper = nullptr;
@@ -264,6 +271,8 @@ HGDIOBJ CDC::SelectObject(HGDIOBJ object) {
 }
 
 HBITMAP CDC::SelectObject(HBITMAP bitmap) {
+    PLATFORM_ASSERT(bitmap, "SelectObject: a null bitmap");
+    PLATFORM_ASSERT(m_isMemoryDC, "SelectObject: a bitmap into a DC that is no memory DC");
     if (!m_isMemoryDC || !bitmap) return nullptr;
     HBITMAP previous = m_bitmap;
     m_bitmap = bitmap;
@@ -273,11 +282,13 @@ HBITMAP CDC::SelectObject(HBITMAP bitmap) {
 }
 
 HFONT CDC::SelectObject(HFONT font) {
+    PLATFORM_ASSERT(font, "SelectObject: a null font");
     if (!font) return nullptr;
     return std::exchange(m_font, font);
 }
 
 HPEN CDC::SelectObject(HPEN pen) {
+    PLATFORM_ASSERT(pen, "SelectObject: a null pen");
     if (!pen) return nullptr;
     return std::exchange(m_pen, pen);
 }

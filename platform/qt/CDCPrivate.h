@@ -18,6 +18,7 @@ class CDCPrivate {
     // Objects being deleted leave every DC; an image about to be read is released by any DC
     // still drawing into it.
     static void ForgetObjectEverywhere(HGDIOBJ object);
+    static bool IsSelectedAnywhere(HGDIOBJ object);
     static void ForgetBitmapWrapper(const CBitmap* wrapper);
     static void FinishDrawingInto(const QImage* image);
 

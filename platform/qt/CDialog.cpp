@@ -12,6 +12,7 @@
 #include "EmbeddedFile.h"
 #include "Gdi.h"
 #include "IconDecoder.h"
+#include "PlatformDebug.h"
 #include "ScaledStyle.h"
 #include "UiScale.h"
 #include "WideText.h"
@@ -106,8 +107,10 @@ CDialog::~CDialog() {
 }
 
 int CDialog::DoModal() {
+    PLATFORM_ASSERT(!m_window, "DoModal: dialog %u is running already", m_templateId);
     if (m_window) return -1;
     m_template = FindDialogTemplate(m_templateId);
+    PLATFORM_ASSERT(m_template, "DoModal: no dialog template %u", m_templateId);
     if (!m_template) return -1;
     const AfterModal afterModal;
     m_ended = false;

@@ -7,6 +7,7 @@
 #include "GdiPrivate.h"
 #include "IconDecoder.h"
 #include "PlainTextLine.h"
+#include "PlatformDebug.h"
 #include "ResourceTable.h"
 
 #include <QImage>
@@ -106,6 +107,10 @@ int BmpBitsPerPixel(const QByteArray& data, const QImage& image) {
     return bits > 0 ? bits : image.depth();
 }
 
+bool IsStockObject(HGDIOBJ object) {
+    return object == StockFont() || object == StockPen() || object == StockBrush();
+}
+
 template <typename T> int CopyOut(const T& value, int size, void* out) {
     if (!out) return int(sizeof(T));
     if (size < int(sizeof(T))) return 0;
@@ -116,6 +121,7 @@ template <typename T> int CopyOut(const T& value, int size, void* out) {
 } // namespace
 
 HBITMAP LoadBitmap(UINT id) {
+    PLATFORM_ASSERT(FindBinaryResource(BinaryKind::Bitmap, id), "LoadBitmap: no bitmap %u", id);
     const QByteArray data = EmbeddedFile(BinaryKind::Bitmap, id);
     if (data.isEmpty()) return nullptr;
     QImage image = BmpDecoder::Decode(data);
@@ -127,6 +133,7 @@ HBITMAP LoadBitmap(UINT id) {
 }
 
 HICON LoadIcon(UINT id) {
+    PLATFORM_ASSERT(FindBinaryResource(BinaryKind::Icon, id), "LoadIcon: no icon %u", id);
     const QIcon icon = IconDecoder::Decode(EmbeddedFile(BinaryKind::Icon, id), kLargestIconPixels);
     if (icon.isNull()) return nullptr;
     auto* result = new IconData;
@@ -165,13 +172,22 @@ HGDIOBJ GetStockObject(int index) {
 }
 
 BOOL DeleteObject(HGDIOBJ object) {
-    if (!object || LiveObjects().erase(object) == 0) return FALSE;
+    PLATFORM_ASSERT(object, "DeleteObject: a null handle");
+    if (!object || IsStockObject(object)) return FALSE; // stock objects stay
+    PLATFORM_ASSERT(LiveObjects().count(object),
+                    "DeleteObject: %p is no live object (deleted twice?)",
+                    static_cast<void*>(object));
+    PLATFORM_ASSERT(!CDCPrivate::IsSelectedAnywhere(object),
+                    "DeleteObject: %p is still selected into a device context",
+                    static_cast<void*>(object));
+    if (LiveObjects().erase(object) == 0) return FALSE;
     CDCPrivate::ForgetObjectEverywhere(object);
     delete object;
     return TRUE;
 }
 
 int GetObject(HGDIOBJ object, int size, void* out) {
+    PLATFORM_ASSERT(object, "GetObject: a null handle");
     if (const auto* bitmap = dynamic_cast<const BitmapData*>(object)) {
         BITMAP info{};
         info.bmWidth = bitmap->image.width();

@@ -1,4 +1,5 @@
 #include "Sound.h"
+#include "PlatformDebug.h"
 #include "ResourceTable.h"
 #include "SoundOutput.h"
 
@@ -15,6 +16,8 @@ void SetSoundSink(CSoundSink* sink) {
 }
 
 BOOL PlayWaveResource(UINT waveId) {
+    PLATFORM_ASSERT(FindBinaryResource(BinaryKind::Wave, waveId), "PlayWaveResource: no wave %u",
+                    waveId);
     if (!FindBinaryResource(BinaryKind::Wave, waveId)) return FALSE;
     (g_sink ? *g_sink : CSoundOutput::Instance()).Play(waveId);
     return TRUE;

@@ -304,8 +304,8 @@ TEST(CommandBar, MissingResourcesAreRefused) {
     CommandWindow window;
     RunModal(window, [&] {
         CCommandBar* bar = window.GetCommandBar();
-        EXPECT_FALSE(bar->InsertMenuBar(999));
-        EXPECT_FALSE(bar->LoadToolBar(999));
+        EXPECT_DEBUG_DEATH(EXPECT_FALSE(bar->InsertMenuBar(999)), "no menu-bar data 999");
+        EXPECT_DEBUG_DEATH(EXPECT_FALSE(bar->LoadToolBar(999)), "no toolbar 999");
         EXPECT_FALSE(bar->SendMessage(TB_SETTOOLTIPS, 1, 0));
         EXPECT_TRUE(PlatformProbe::Buttons(*bar).empty());
         EXPECT_TRUE(bar->InsertMenuBar(IDR_MENUBAR));

@@ -162,7 +162,7 @@ TEST(DialogFrame, EndingInTheInitHookNeverShowsTheWindow) {
 
 TEST(DialogFrame, UnknownTemplateFailsAndCanRunAgainAfterwards) {
     CDialog missing(4242);
-    EXPECT_EQ(missing.DoModal(), -1);
+    EXPECT_DEBUG_DEATH(EXPECT_EQ(missing.DoModal(), -1), "no dialog template 4242");
     CDialog dialog(IDD_ABOUT);
     for (int run = 0; run < 2; ++run)
         EXPECT_EQ(RunModal(dialog, [&] { dialog.EndDialog(IDOK); }), int(IDOK)) << "run " << run;

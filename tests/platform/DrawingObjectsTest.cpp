@@ -1,4 +1,5 @@
 // Drawing objects: selection, fonts, bitmaps and icons from the resources, deletion.
+#include "DebugBuild.h"
 #include "DrawingTestSupport.h"
 #include "GdiObjectData.h"
 #include "GdiPrivate.h"
@@ -69,7 +70,7 @@ TEST(DrawingObjectsTest, SelectingReturnsThePreviousObject) {
     EXPECT_EQ(stockBitmap, dc.GetCurrentBitmap());
 
     CDC plain; // only a memory DC takes a bitmap
-    EXPECT_EQ(nullptr, plain.SelectObject(bitmap));
+    EXPECT_DEBUG_DEATH(EXPECT_EQ(nullptr, plain.SelectObject(bitmap)), "no memory DC");
     for (HGDIOBJ object : {HGDIOBJ(font), HGDIOBJ(pen), HGDIOBJ(bitmap)}) {
         EXPECT_TRUE(DeleteObject(object));
     }
@@ -78,6 +79,7 @@ TEST(DrawingObjectsTest, SelectingReturnsThePreviousObject) {
 // Deleting objects that a DC still holds: the DC falls back to its stock ones (the hint
 // marker's bitmap is deleted before its DC is).
 TEST(DrawingObjectsTest, DeletingASelectedObjectLeavesTheDCUsable) {
+    SKIP_IN_DEBUG_BUILD();
     MemorySurface target(20, 20);
     CDC markerDC;
     markerDC.CreateCompatibleDC(target.dc());
@@ -141,8 +143,8 @@ TEST(DrawingObjectsTest, BitmapsLoadWithTheirSizeAndDepth) {
         EXPECT_EQ(QImage::Format_RGB32, Data(bitmap)->image.format());
         DeleteObject(bitmap);
     }
-    EXPECT_EQ(nullptr, LoadBitmap(999));
-    EXPECT_EQ(nullptr, LoadBitmap(IDW_BACK)); // a sound, not a picture
+    EXPECT_DEBUG_DEATH(EXPECT_EQ(nullptr, LoadBitmap(999)), "no bitmap 999");
+    EXPECT_DEBUG_DEATH(EXPECT_EQ(nullptr, LoadBitmap(IDW_BACK)), "no bitmap"); // a sound
 }
 
 TEST(DrawingObjectsTest, TheIconHoldsEverySize) {
@@ -152,7 +154,7 @@ TEST(DrawingObjectsTest, TheIconHoldsEverySize) {
     EXPECT_GT(sizes.size(), 1);
     for (const QSize& size : sizes) // the sizes a window manager shows, no larger
         EXPECT_LE(size.width(), 64);
-    EXPECT_EQ(nullptr, LoadIcon(IDB_WHITE));
+    EXPECT_DEBUG_DEATH(EXPECT_EQ(nullptr, LoadIcon(IDB_WHITE)), "no icon");
     EXPECT_TRUE(DeleteObject(icon));
 }
 

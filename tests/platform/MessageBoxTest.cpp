@@ -1,6 +1,7 @@
 // Message boxes: the two styles and what each way of answering returns, and the box whose
 // text comes from the string table with the application title as caption.
 #include "CWinApp.h"
+#include "DebugBuild.h"
 #include "PlatformFile.h"
 #include "PlatformProbe.h"
 #include "WindowingTestSupport.h"
@@ -119,6 +120,7 @@ INSTANTIATE_TEST_SUITE_P(ProgramNames, StringTableBox,
                                          TitleCase{u"\\games\\five.in.row", "five.in"}));
 
 TEST(StringTableBox, NamedApplicationKeepsItsNameAndAMissingStringGivesAnEmptyText) {
+    SKIP_IN_DEBUG_BUILD();
     CWinApp app(u"Named");
     QString text, caption;
     WhenMessageBoxShows([&](QMessageBox* box) {

@@ -1,6 +1,7 @@
 // Sounds by WAVE id: what reaches the sink, and the output through its plugin library: absent,
 // damaged, blocking, without a device, with one, and the real plugin.
 #include "Sound.h"
+#include "DebugBuild.h"
 #include "LoadableLibrary.h"
 #include "ResourceTable.h"
 #include "SoundBackend.h"
@@ -56,6 +57,7 @@ class SoundTest : public ::testing::Test {
 };
 
 TEST_F(SoundTest, TheSinkHearsEveryWaveResourceAndNothingElse) {
+    SKIP_IN_DEBUG_BUILD();
     RecordingSink sink;
     SetSoundSink(&sink);
     for (UINT id : {145u, 143u, 999u, 146u, 144u, 145u, 0u})

@@ -14,5 +14,7 @@ int main(int argc, char** argv) {
     SetResourceTable(&GameResources());
     if (CWinApp* winApp = AfxGetApp()) winApp->InitAppName();
     testing::InitGoogleTest(&argc, argv);
+    // Qt runs threads of its own: a death test starts the program afresh rather than fork it.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     return RUN_ALL_TESTS();
 }

@@ -60,6 +60,20 @@ TEST_F(GameWindowTest, WelcomeScreenShowsOnlyTheWelcomePicture) {
     });
 }
 
+// An id outside the kept eight (a mistyped one) draws nothing; a debug build stops at it.
+TEST_F(GameWindowTest, AnIdThatIsNotKeptDrawsNothing) {
+    Run([&](CGameDlg& dlg) {
+        QImage image(kScreenWidth, kPictureHeight, QImage::Format_RGB32);
+        image.fill(Qt::gray);
+        const QImage before = image.copy();
+        CDC dc;
+        PlatformProbe::AttachSurface(dc, &image);
+        EXPECT_DEBUG_DEATH(dlg.DrawBitmap(&dc, IDB_HINT, 0, 0), "no kept bitmap");
+        PlatformProbe::AttachSurface(dc, nullptr);
+        EXPECT_EQ(image, before);
+    });
+}
+
 TEST_F(GameWindowTest, StonesAreDrawnAtTheirCellsWithTheMarkerOnTheNewest) {
     Run([&](CGameDlg& dlg) {
         const QImage board = ResourceImage(IDB_BOARD);
