@@ -1,11 +1,13 @@
 #include "Board.h"
+#include "ZobristKeys.h"
 
 #include <algorithm>
 #include <iterator>
 
 CBoard::CBoard()
     : m_pCells(new int32_t[BOARD_CELLS]), m_History(BOARD_CELLS), m_nLevel(0), m_nWidth(BOARD_SIZE),
-      m_nHeight(BOARD_SIZE), m_bFive(0), m_nSideToMove(CELL_BLACK) {
+      m_nHeight(BOARD_SIZE), m_bFive(0), m_nSideToMove(CELL_BLACK), m_nHash(0) {
+    std::fill(m_pCells.get(), m_pCells.get() + BOARD_CELLS, CELL_EMPTY); // the hash starts empty
     std::fill(std::begin(m_Padded), std::end(m_Padded), int8_t(CELL_OFF));
     std::fill(&m_Known[0][0], &m_Known[0][0] + 2 * PADDED_CELLS,
               KnownPoint{UNKNOWN_CLASS, 0xF, {0, 0, 0, 0}});
@@ -21,6 +23,10 @@ void CBoard::Reset() {
     m_nSideToMove = CELL_BLACK;
 }
 
+uint64_t CBoard::StoneKey(int point, int value) {
+    return value == CELL_BLACK || value == CELL_WHITE ? CZobristKeys::Of(point, value) : 0;
+}
+
 int CBoard::GetCell(int x, int y) const {
     if (x < 0 || x >= m_nWidth || y < 0 || y >= m_nHeight) return CELL_OFF;
     return m_pCells[x * m_nHeight + y];
@@ -30,7 +36,9 @@ int CBoard::GetCell(int x, int y) const {
 // that reads a changed cell is kept. A value that is neither a stone nor empty can only block
 // lines, as the border does.
 void CBoard::StoreCell(int x, int y, int value) {
-    m_pCells[x * m_nHeight + y] = value;
+    const int point = x * m_nHeight + y;
+    m_nHash ^= StoneKey(point, m_pCells[point]) ^ StoneKey(point, value);
+    m_pCells[point] = value;
     const bool known = value == CELL_EMPTY || value == CELL_BLACK || value == CELL_WHITE;
     const int8_t padded = int8_t(known ? value : CELL_OFF);
     const int centre = PaddedIndex(x, y);

@@ -53,6 +53,9 @@ class CBoard {
     int GetCell(int x, int y) const;
     int PlaceStone(int x, int y, int value);
     int GetLastMove(int* x, int* y) const;
+    int GetMove(int index, BoardPos* point) const { return m_History.Get(index, point); }
+    // Key of the stones on the board, kept as cells change: equal positions, equal keys.
+    uint64_t GetHash() const { return m_nHash; }
     int GetMoveCount() const { return m_History.GetCount(); }
     int GetSideToMove() const { return m_nSideToMove; }
     void SetSideToMove(int side) { m_nSideToMove = side; }
@@ -65,8 +68,11 @@ class CBoard {
     // Class of (x, y) for side; sets the five flag exactly when the class is PC_FIVE.
     // A point off the board or a side other than black or white is PC_NONE.
     int ClassifyPoint(int x, int y, int side);
-    // The computer's point for side, one move ahead; 0 when no point is empty.
+    // The computer's point for side, one move ahead; 0 when no point is empty. Seeds the
+    // runtime's generator from the clock, as the chooser always has.
     int ChooseMove(BoardPos* out, int side);
+    // The same choice with the scan's start drawn from seed by a generator of its own.
+    int ChooseMoveSeeded(BoardPos* out, int side, uint32_t seed);
 
     int SaveToFile(const WCHAR* path) const;
     int LoadFromFile(const WCHAR* path);
@@ -92,6 +98,7 @@ class CBoard {
 
     static int PaddedIndex(int x, int y) { return (x + PADDING) * PADDED_SIZE + y + PADDING; }
     void StoreCell(int x, int y, int value);
+    static uint64_t StoneKey(int point, int value);
     void ForgetClassesNear(int centre);
     void ForgetClassesAlong(int centre, int step, int line, int side);
     int KnownClass(int centre, int side) {
@@ -112,6 +119,7 @@ class CBoard {
     int32_t m_nHeight;
     int32_t m_bFive;
     int32_t m_nSideToMove;
+    uint64_t m_nHash;
     int8_t m_Padded[PADDED_CELLS];
     // Every point, occupied ones too, for white and for black, by padded index.
     KnownPoint m_Known[2][PADDED_CELLS];

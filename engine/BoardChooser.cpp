@@ -1,12 +1,22 @@
 #include "Board.h"
 #include "PlatformClock.h"
 #include "PlatformRandom.h"
+#include "RandomSequence.h"
 #include "RankTable.h"
 
+// The runtime's generator is left as it always was after a choice, for any reader after us.
 int CBoard::ChooseMove(BoardPos* out, int side) {
-    SeedRandom(GetTickCount());
+    const DWORD tick = GetTickCount();
+    SeedRandom(tick);
     DrawRandom();
-    const int start = DrawRandom() % BOARD_SIZE;
+    DrawRandom();
+    return ChooseMoveSeeded(out, side, tick);
+}
+
+int CBoard::ChooseMoveSeeded(BoardPos* out, int side, uint32_t seed) {
+    CRandomSequence random(seed);
+    random.Draw();
+    const int start = random.Draw() % BOARD_SIZE;
     const bool sideIsColour = side == CELL_BLACK || side == CELL_WHITE; // else nothing is its own
     const int opponent = side == CELL_WHITE ? CELL_BLACK : CELL_WHITE;
     // A level without its own ranks plays as Easy, so the computer always has an answer.

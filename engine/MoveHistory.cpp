@@ -21,3 +21,9 @@ int CMoveHistory::Top(BoardPos* point) const {
     *point = m_pEntries[m_nCount - 1];
     return 1;
 }
+
+int CMoveHistory::Get(int index, BoardPos* point) const {
+    if (index < 0 || index >= m_nCount) return 0;
+    *point = m_pEntries[index];
+    return 1;
+}

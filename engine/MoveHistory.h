@@ -16,9 +16,10 @@ class CMoveHistory {
     CMoveHistory& operator=(const CMoveHistory&) = delete;
 
     void Clear() { m_nCount = 0; }
-    int Push(int x, int y);         // 0 when full: the point is dropped
-    int Pop(BoardPos* point);       // 0 when empty; point untouched
-    int Top(BoardPos* point) const; // 0 when empty; point untouched
+    int Push(int x, int y);                    // 0 when full: the point is dropped
+    int Pop(BoardPos* point);                  // 0 when empty; point untouched
+    int Top(BoardPos* point) const;            // 0 when empty; point untouched
+    int Get(int index, BoardPos* point) const; // oldest first; 0 past the count, point untouched
     int GetCount() const { return m_nCount; }
 
   private:

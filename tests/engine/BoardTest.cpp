@@ -236,3 +236,26 @@ TEST(Board, SettersStoreValuesUnchecked) {
 }
 
 } // namespace
+
+// The key follows the stones alone: the order they came in, take-backs, Reset and cleared
+// points all leave equal positions with equal keys, and a colour or a point changes it.
+TEST(Board, HashFollowsTheStonesAlone) {
+    CBoard a, b, c;
+    const uint64_t empty = a.GetHash();
+    a.PlaceStone(3, 4, CELL_BLACK);
+    a.PlaceStone(9, 9, CELL_WHITE);
+    b.PlaceStone(9, 9, CELL_WHITE);
+    b.PlaceStone(3, 4, CELL_BLACK);
+    EXPECT_EQ(a.GetHash(), b.GetHash());
+    EXPECT_NE(a.GetHash(), empty);
+    c.PlaceStone(3, 4, CELL_WHITE);
+    c.PlaceStone(9, 9, CELL_BLACK);
+    EXPECT_NE(a.GetHash(), c.GetHash());
+    a.TakeBackOne();
+    b.PlaceStone(9, 9, CELL_EMPTY);
+    EXPECT_EQ(a.GetHash(), b.GetHash());
+    a.TakeBackOne();
+    EXPECT_EQ(a.GetHash(), empty);
+    c.Reset();
+    EXPECT_EQ(c.GetHash(), empty);
+}

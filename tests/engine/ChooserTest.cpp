@@ -126,6 +126,34 @@ TEST_F(Chooser, TiesGoToThePointScannedLast) {
     EXPECT_GT(seen.size(), 5u);
 }
 
+// The seeded choice is the clock's choice for a tick equal to the seed, and it leaves the
+// runtime's generator alone, while the clock's choice leaves it where a seed of the tick would.
+TEST_F(Chooser, SeededChoiceIsTheClockChoiceForThatTick) {
+    CBoard board;
+    PutStones(board, {{7, 7}, {8, 8}}, CELL_BLACK);
+    PutStones(board, {{7, 8}}, CELL_WHITE);
+    for (DWORD tick : kTicks) {
+        const BoardPos clocked = Choose(board, CELL_WHITE, tick);
+        const int afterClock = DrawRandom();
+        SeedRandom(555);
+        BoardPos seeded{-5, -5};
+        EXPECT_EQ(board.ChooseMoveSeeded(&seeded, CELL_WHITE, tick), 1);
+        EXPECT_EQ(seeded.x, clocked.x) << "tick " << tick;
+        EXPECT_EQ(seeded.y, clocked.y) << "tick " << tick;
+        EXPECT_EQ(afterClock, [&] {
+            SeedRandom(tick);
+            DrawRandom();
+            DrawRandom();
+            return DrawRandom();
+        }());
+        SeedRandom(555);
+        const int untouched = DrawRandom();
+        SeedRandom(555);
+        board.ChooseMoveSeeded(&seeded, CELL_WHITE, tick);
+        EXPECT_EQ(DrawRandom(), untouched);
+    }
+}
+
 TEST_F(Chooser, LeavesTheGameAsItWas) {
     CBoard board;
     board.SetLevel(2);

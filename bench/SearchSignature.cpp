@@ -1,0 +1,63 @@
+// The search's node-count signature: a fixed set of positions searched with a fixed seed and
+// node limit. Any change to what the search visits changes the total, so a commit that means to
+// change it says the new number, and one that does not can show it did not.
+#include "Board.h"
+#include "SearchPlayer.h"
+
+#include <cstdint>
+#include <cstdio>
+
+namespace {
+
+constexpr uint64_t NODE_LIMIT = 150000;
+constexpr uint32_t SEED = 1;
+
+// Rows from the top, columns from the left: X black, O white; black moves when the stones are
+// even.
+const char* const kPositions[][BOARD_SIZE] = {
+    {"...............", "...............", "...............", "...............", "...............",
+     "...............", "......O........", ".......X.......", "........X......", "...............",
+     "...............", "...............", "...............", "...............", "..............."},
+    {"...............", "...............", "...............", "....O..X.......", ".....XOO.X.....",
+     "....XOXXO.O....", "...OXXOXOX.....", "....OXOOXO.X...", "...X.OXOXX.....", "....O.XO.O.....",
+     ".....X..O.X....", "..........O....", "...............", "...............", "..............."},
+    {"...............", "...............", "...............", "...............", "......X........",
+     ".....OXO.......", "....XOOX.......", "....OXXXO......", ".....X.O.......", "....O..........",
+     "...............", "...............", "...............", "...............", "..............."},
+    {"...............", "...............", "...............", "...............", "...............",
+     "......XO.......", ".....OXXO......", "......OXX......", ".......O.X.....", "...............",
+     "...............", "...............", "...............", "...............", "..............."},
+};
+
+int PlaceRows(CBoard& board, const char* const rows[BOARD_SIZE]) {
+    int stones = 0;
+    for (int y = 0; y < BOARD_SIZE; ++y)
+        for (int x = 0; x < BOARD_SIZE; ++x)
+            if (rows[y][x] != '.') {
+                board.PlaceStone(x, y, rows[y][x] == 'X' ? CELL_BLACK : CELL_WHITE);
+                ++stones;
+            }
+    return stones;
+}
+
+} // namespace
+
+int main() {
+    CSearchPlayer player(size_t(16) << 20, SEED);
+    SearchLimits limits;
+    limits.nodes = NODE_LIMIT;
+    uint64_t total = 0;
+    int index = 0;
+    for (const auto& rows : kPositions) {
+        CBoard board;
+        const int side = PlaceRows(board, rows) % 2 == 0 ? CELL_BLACK : CELL_WHITE;
+        player.SetPosition(board);
+        BoardPos move{-1, -1};
+        player.Search(side, limits, &move);
+        std::printf("position %d: move %d,%d depth %d nodes %llu\n", ++index, move.x, move.y,
+                    player.GetDepth(), static_cast<unsigned long long>(player.GetNodes()));
+        total += player.GetNodes();
+    }
+    std::printf("Nodes searched: %llu\n", static_cast<unsigned long long>(total));
+    return 0;
+}

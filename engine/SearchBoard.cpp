@@ -1,0 +1,168 @@
+#include "SearchBoard.h"
+#include "ZobristKeys.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr int KIND_CASES = LK_KINDS * LK_KINDS * LK_KINDS * LK_KINDS;
+
+// The threat and score of a point from the kinds of its four lines, for every mix of kinds.
+struct PointRatings {
+    uint8_t threat[KIND_CASES];
+    int32_t score[KIND_CASES];
+
+    PointRatings() {
+        static const int32_t kWeight[LK_KINDS] = {0, 1, 8, 30, 30, 150, 160, 2000, 20000};
+        static const int32_t kBonus[TH_LEVELS] = {0, 0, 0, 1000, 2500, 2000, 0};
+        for (int index = 0; index < KIND_CASES; ++index) {
+            int count[LK_KINDS] = {};
+            int sum = 0;
+            for (int line = 0, rest = index; line < 4; ++line, rest /= LK_KINDS) {
+                ++count[rest % LK_KINDS];
+                sum += kWeight[rest % LK_KINDS];
+            }
+            const int t = ThreatOf(count);
+            threat[index] = uint8_t(t);
+            score[index] = sum + kBonus[t];
+        }
+    }
+
+    static int ThreatOf(const int count[LK_KINDS]) {
+        if (count[LK_FIVE] > 0) return TH_FIVE;
+        if (count[LK_OPEN_FOUR] > 0 || count[LK_FOUR] >= 2) return TH_OPEN_FOUR;
+        if (count[LK_FOUR] > 0) return count[LK_OPEN_THREE] > 0 ? TH_FOUR_THREE : TH_FOUR;
+        if (count[LK_OPEN_THREE] >= 2) return TH_DOUBLE_THREE;
+        return count[LK_OPEN_THREE] > 0 ? TH_THREE : TH_NONE;
+    }
+};
+
+const PointRatings& Ratings() {
+    static const PointRatings ratings;
+    return ratings;
+}
+
+struct PointList {
+    int16_t cells[CSearchBoard::POINTS];
+    PointList() {
+        for (int p = 0; p < CSearchBoard::POINTS; ++p)
+            cells[p] = int16_t(CSearchBoard::CellOf(p / 15, p % 15));
+    }
+};
+
+unsigned CellValue(int side) {
+    return side == 1 ? CLinePatterns::BLACK : CLinePatterns::WHITE;
+}
+
+} // namespace
+
+const int16_t* CSearchBoard::Points() {
+    static const PointList list;
+    return list.cells;
+}
+
+void CSearchBoard::Clear() {
+    std::memset(m_Cell, CLinePatterns::OFF, sizeof m_Cell);
+    std::memset(m_Near, 0, sizeof m_Near);
+    std::memset(m_Threat, TH_NONE, sizeof m_Threat);
+    std::memset(m_Score, 0, sizeof m_Score);
+    std::memset(m_nCount, 0, sizeof m_nCount);
+    m_nScoreSum[0] = m_nScoreSum[1] = 0;
+    m_nHash = 0;
+    m_nStones = 0;
+    const int16_t* points = Points();
+    for (int p = 0; p < POINTS; ++p)
+        m_Cell[points[p]] = CLinePatterns::EMPTY;
+    for (int p = 0; p < POINTS; ++p) {
+        const int cell = points[p];
+        for (int line = 0; line < 4; ++line) {
+            unsigned code = 0;
+            for (int step = -4; step <= 4; ++step)
+                if (step != 0)
+                    code |= unsigned(m_Cell[cell + step * STEPS[line]])
+                            << (2 * CLinePatterns::SlotOf(step));
+            m_Code[cell][line] = uint16_t(code);
+        }
+        m_nCount[0][TH_NONE]++;
+        m_nCount[1][TH_NONE]++;
+        Refresh(cell);
+    }
+}
+
+void CSearchBoard::Rate(int side, int cell, int threat, int score) {
+    --m_nCount[side][m_Threat[side][cell]];
+    ++m_nCount[side][threat];
+    m_nScoreSum[side] += score - m_Score[side][cell];
+    m_Threat[side][cell] = uint8_t(threat);
+    m_Score[side][cell] = score;
+}
+
+void CSearchBoard::Refresh(int cell) {
+    if (!IsEmpty(cell)) {
+        Rate(0, cell, TH_NONE, 0);
+        Rate(1, cell, TH_NONE, 0);
+        return;
+    }
+    const PointRatings& ratings = Ratings();
+    for (int side = 0; side < 2; ++side) {
+        int index = 0;
+        for (int line = 3; line >= 0; --line)
+            index = index * LK_KINDS + CLinePatterns::KindOf(side, m_Code[cell][line]);
+        Rate(side, cell, ratings.threat[index], ratings.score[index]);
+    }
+}
+
+// Writes value (a stone or empty) into the cell and into the neighbourhoods that see it.
+void CSearchBoard::Mark(int cell, int value) {
+    m_Cell[cell] = uint8_t(value);
+    Refresh(cell);
+    for (int line = 0; line < 4; ++line)
+        for (int dir = -1; dir <= 1; dir += 2)
+            for (int k = 1; k <= 4; ++k) {
+                const int other = cell + dir * k * STEPS[line];
+                if (m_Cell[other] == CLinePatterns::OFF) break;
+                const int shift = 2 * CLinePatterns::SlotOf(-dir * k);
+                m_Code[other][line] =
+                    uint16_t((m_Code[other][line] & ~(3u << shift)) | unsigned(value) << shift);
+                if (IsEmpty(other)) Refresh(other);
+            }
+}
+
+void CSearchBoard::Place(int cell, int side) {
+    m_nHash ^= CZobristKeys::Of(PointOf(cell), side);
+    ++m_nStones;
+    for (int dx = -2; dx <= 2; ++dx)
+        for (int dy = -2; dy <= 2; ++dy)
+            ++m_Near[cell + dx * STRIDE + dy];
+    Mark(cell, int(CellValue(side)));
+}
+
+void CSearchBoard::Remove(int cell) {
+    const int side = StoneAt(cell);
+    m_nHash ^= CZobristKeys::Of(PointOf(cell), side);
+    --m_nStones;
+    for (int dx = -2; dx <= 2; ++dx)
+        for (int dy = -2; dy <= 2; ++dy)
+            --m_Near[cell + dx * STRIDE + dy];
+    Mark(cell, CLinePatterns::EMPTY);
+}
+
+int CSearchBoard::Find(int side, int threat) const {
+    if (m_nCount[side][threat] == 0) return -1;
+    const int16_t* points = Points();
+    for (int p = 0; p < POINTS; ++p)
+        if (IsEmpty(points[p]) && m_Threat[side][points[p]] == threat) return points[p];
+    return -1;
+}
+
+int CSearchBoard::FindFiveNear(int side, int cell) const {
+    for (int line = 0; line < 4; ++line)
+        for (int dir = -1; dir <= 1; dir += 2)
+            for (int k = 1; k <= 4; ++k) {
+                const int other = cell + dir * k * STEPS[line];
+                if (m_Cell[other] == CLinePatterns::OFF) break;
+                if (IsEmpty(other) && m_Threat[side][other] == TH_FIVE) return other;
+            }
+    return -1;
+}

@@ -1,0 +1,81 @@
+#pragma once
+// The search's own board: stones on a padded grid with, for every empty point and both sides,
+// what a stone there would make (its threat and a score), kept up to date as stones come and go.
+#include "LinePatterns.h"
+
+#include <cstdint>
+
+// What one stone on a point makes across its four lines, weakest first.
+enum Threat : uint8_t {
+    TH_NONE,
+    TH_THREE,        // an open three
+    TH_FOUR,         // a four: one point left to five
+    TH_DOUBLE_THREE, // two open threes
+    TH_FOUR_THREE,   // a four and an open three
+    TH_OPEN_FOUR,    // two points to five: an open four or two fours
+    TH_FIVE,
+    TH_LEVELS
+};
+
+inline bool MakesFour(int threat) {
+    return threat == TH_FOUR || threat == TH_FOUR_THREE || threat == TH_OPEN_FOUR;
+}
+
+class CSearchBoard {
+  public:
+    static constexpr int PAD = 4; // four cells of border: every line window stays inside
+    static constexpr int STRIDE = 15 + 2 * PAD;
+    static constexpr int CELLS = STRIDE * STRIDE;
+    static constexpr int POINTS = 225;
+    static constexpr int STEPS[4] = {STRIDE, 1, STRIDE - 1, STRIDE + 1};
+
+    CSearchBoard() { Clear(); }
+
+    static int CellOf(int x, int y) { return (x + PAD) * STRIDE + y + PAD; }
+    static int XOf(int cell) { return cell / STRIDE - PAD; }
+    static int YOf(int cell) { return cell % STRIDE - PAD; }
+    static int PointOf(int cell) { return XOf(cell) * 15 + YOf(cell); }
+    // The padded cells of the 225 points, column by column.
+    static const int16_t* Points();
+
+    void Clear();
+    void Place(int cell, int side); // side 0 white, 1 black; the cell must be empty
+    void Remove(int cell);
+
+    bool IsEmpty(int cell) const { return m_Cell[cell] == CLinePatterns::EMPTY; }
+    // 0 white, 1 black, -1 empty or off the board.
+    int StoneAt(int cell) const {
+        const int v = m_Cell[cell];
+        return v == CLinePatterns::BLACK ? 1 : (v == CLinePatterns::WHITE ? 0 : -1);
+    }
+    // An empty point within two of a stone.
+    bool IsCandidate(int cell) const { return m_Near[cell] != 0 && IsEmpty(cell); }
+    int GetStones() const { return m_nStones; }
+    uint64_t GetHash() const { return m_nHash; }
+
+    int ThreatOf(int side, int cell) const { return m_Threat[side][cell]; }
+    int ScoreOf(int side, int cell) const { return m_Score[side][cell]; }
+    // Empty points where side's stone would make exactly this threat.
+    int Count(int side, int threat) const { return m_nCount[side][threat]; }
+    // The sum of side's scores over the empty points: its whole-board potential.
+    int64_t ScoreSum(int side) const { return m_nScoreSum[side]; }
+    // The first empty point, in board order, where side would make threat; -1 when none.
+    int Find(int side, int threat) const;
+    // An empty point on a line through cell, within four of it, where side would make five.
+    int FindFiveNear(int side, int cell) const;
+
+  private:
+    void Refresh(int cell);
+    void Rate(int side, int cell, int threat, int score);
+    void Mark(int cell, int value);
+
+    uint8_t m_Cell[CELLS];
+    uint8_t m_Near[CELLS];      // stones within two in both directions
+    uint16_t m_Code[CELLS][4];  // each point's neighbourhood in each line
+    uint8_t m_Threat[2][CELLS]; // TH_NONE on occupied points
+    int32_t m_Score[2][CELLS];  // 0 on occupied points
+    int32_t m_nCount[2][TH_LEVELS];
+    int64_t m_nScoreSum[2];
+    uint64_t m_nHash;
+    int32_t m_nStones;
+};

@@ -1,0 +1,297 @@
+#include "SearchPlayer.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int CENTRE = 7;
+constexpr uint64_t BLACK_TO_MOVE = 0x9D39247E33776D41ull;
+
+uint64_t Mix(uint64_t z) {
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+// Mate scores are stored from the node, not the root, so they stay right wherever they are met.
+int ScoreToTable(int score, int ply, int won) {
+    return score >= won ? score + ply : (score <= -won ? score - ply : score);
+}
+int ScoreFromTable(int score, int ply, int won) {
+    return score >= won ? score - ply : (score <= -won ? score + ply : score);
+}
+
+} // namespace
+
+CSearchPlayer::CSearchPlayer(size_t tableBytes, uint32_t seed) : m_Table(tableBytes) {
+    SetSeed(seed);
+}
+
+void CSearchPlayer::SetSeed(uint32_t seed) {
+    for (int cell = 0; cell < CSearchBoard::CELLS; ++cell)
+        m_Noise[cell] = uint8_t(Mix(uint64_t(seed) << 16 | uint64_t(cell)) & 3u);
+}
+
+bool CSearchPlayer::ResizeTable(size_t bytes) {
+    return m_Table.Resize(bytes);
+}
+
+// The history's stones in their order, then any stone the history does not hold.
+void CSearchPlayer::SetPosition(const CBoard& board) {
+    m_Board.Clear();
+    BoardPos p;
+    for (int i = 0; board.GetMove(i, &p); ++i) {
+        const int stone = board.GetCell(p.x, p.y);
+        const int cell = CSearchBoard::CellOf(p.x, p.y);
+        if ((stone == CELL_BLACK || stone == CELL_WHITE) && m_Board.IsEmpty(cell))
+            m_Board.Place(cell, stone);
+    }
+    for (int x = 0; x < BOARD_SIZE; ++x)
+        for (int y = 0; y < BOARD_SIZE; ++y) {
+            const int stone = board.GetCell(x, y);
+            const int cell = CSearchBoard::CellOf(x, y);
+            if ((stone == CELL_BLACK || stone == CELL_WHITE) && m_Board.IsEmpty(cell))
+                m_Board.Place(cell, stone);
+        }
+}
+
+int CSearchPlayer::ChooseMove(CBoard& board, int side, BoardPos* out) {
+    SetPosition(board);
+    return Search(side, m_ChooseLimits, out);
+}
+
+int CSearchPlayer::Search(int side, const SearchLimits& limits, BoardPos* out) {
+    m_Start = std::chrono::steady_clock::now();
+    m_Budget = limits;
+    m_bStop.store(false, std::memory_order_relaxed);
+    m_bAborted = false;
+    m_nNodes = 0;
+    m_nDepth = 0;
+    m_Solver.ResetNodes();
+    if (m_Board.GetStones() >= CSearchBoard::POINTS) return 0;
+    const int colour = side == CELL_BLACK ? 1 : 0;
+    const int cell = ChooseRootMove(colour);
+    *out = BoardPos{CSearchBoard::XOf(cell), CSearchBoard::YOf(cell)};
+    return 1;
+}
+
+int CSearchPlayer::ChooseRootMove(int side) {
+    const int centre = CSearchBoard::CellOf(CENTRE, CENTRE);
+    if (m_Board.GetStones() == 0) return centre;
+    const int forced = ForcedRootMove(side);
+    if (forced >= 0) return forced;
+    RootMove moves[CSearchBoard::POINTS];
+    const int count = CollectRootMoves(side, moves);
+    if (count == 0) { // stones everywhere near: any empty point
+        const int16_t* points = CSearchBoard::Points();
+        for (int p = 0; p < CSearchBoard::POINTS; ++p)
+            if (m_Board.IsEmpty(points[p])) return points[p];
+    }
+    m_Table.Clear();
+    return IterativeDeepening(side, moves, count);
+}
+
+// A five, the block of the opponent's five, an open four, or a win by fours.
+int CSearchPlayer::ForcedRootMove(int side) {
+    const int opponent = 1 - side;
+    const int five = m_Board.Find(side, TH_FIVE);
+    if (five >= 0) return five;
+    const int block = m_Board.Find(opponent, TH_FIVE);
+    if (block >= 0) return block;
+    const int open = m_Board.Find(side, TH_OPEN_FOUR);
+    if (open >= 0) return open;
+    int first = -1;
+    if (m_Solver.FindWinByFours(side, 30, SolverBudget(40000), &first)) return first;
+    return -1;
+}
+
+uint64_t CSearchPlayer::SolverBudget(uint64_t wanted) const {
+    if (m_Budget.nodes == 0) return wanted;
+    const uint64_t used = GetNodes();
+    return used >= m_Budget.nodes ? 0 : std::min(wanted, m_Budget.nodes - used);
+}
+
+// The moves worth searching, those after which the opponent wins by fours last.
+int CSearchPlayer::CollectRootMoves(int side, RootMove* moves) {
+    int16_t cells[CSearchBoard::POINTS];
+    const int count = GenerateMoves(side, -1, ROOT_WIDTH, cells);
+    const int opponent = 1 - side;
+    int safe = 0;
+    for (int i = 0; i < count; ++i) {
+        m_Board.Place(cells[i], side);
+        int first = -1;
+        const bool loses = m_Solver.FindWinByFours(opponent, 20, SolverBudget(2000), &first);
+        m_Board.Remove(cells[i]);
+        moves[i] = RootMove{cells[i], loses};
+        safe += loses ? 0 : 1;
+    }
+    std::stable_partition(moves, moves + count, [](const RootMove& m) { return !m.loses; });
+    return safe > 0 ? safe : count; // when every move loses, the search picks the longest defence
+}
+
+int CSearchPlayer::IterativeDeepening(int side, RootMove* moves, int count) {
+    int best = 0;
+    for (int depth = 1; depth <= MAX_DEPTH; ++depth) {
+        int found = -1;
+        const int score = SearchRoot(side, depth, moves, count, &found);
+        if (m_bAborted) {
+            if (found > 0) best = found; // beat the previous best, which was searched first
+            break;
+        }
+        best = found;
+        m_nDepth = depth;
+        std::rotate(moves, moves + best, moves + best + 1);
+        best = 0;
+        if (score >= WON || score <= -WON) break;
+        if (HasDeadline() && ElapsedMilliseconds() * 5 > m_Budget.milliseconds * 2) break;
+    }
+    return moves[best].cell;
+}
+
+int CSearchPlayer::SearchRoot(int side, int depth, RootMove* moves, int count, int* best) {
+    int alpha = -INFINITE;
+    const int beta = INFINITE;
+    int bestScore = -INFINITE;
+    for (int i = 0; i < count; ++i) {
+        m_Board.Place(moves[i].cell, side);
+        int score;
+        if (i == 0)
+            score = -Negamax(1 - side, depth - 1, -beta, -alpha, 1);
+        else {
+            score = -Negamax(1 - side, depth - 1, -alpha - 1, -alpha, 1);
+            if (score > alpha && !m_bAborted)
+                score = -Negamax(1 - side, depth - 1, -beta, -alpha, 1);
+        }
+        m_Board.Remove(moves[i].cell);
+        if (m_bAborted) break;
+        if (score > bestScore) {
+            bestScore = score;
+            *best = i;
+            alpha = std::max(alpha, score);
+        }
+    }
+    return bestScore;
+}
+
+int CSearchPlayer::Negamax(int side, int depth, int alpha, int beta, int ply) {
+    if (Exhausted()) return 0;
+    const int opponent = 1 - side;
+    if (m_Board.Count(side, TH_FIVE) > 0) return WIN - ply;
+    const int threats = m_Board.Count(opponent, TH_FIVE);
+    if (threats >= 2) return -(WIN - ply - 1);
+    if (threats == 0 && m_Board.Count(side, TH_OPEN_FOUR) > 0) return WIN - ply - 2;
+    if (ply >= MAX_PLY || m_Board.GetStones() >= CSearchBoard::POINTS) return Evaluate(side);
+    if (threats == 1) { // the one block, searched as deep as the position before it
+        const int block = m_Board.Find(opponent, TH_FIVE);
+        m_Board.Place(block, side);
+        const int score = -Negamax(opponent, depth, -beta, -alpha, ply + 1);
+        m_Board.Remove(block);
+        return score;
+    }
+    if (depth <= 0) return Leaf(side, ply);
+
+    const uint64_t key = PositionKey(side);
+    int ttMove = -1;
+    if (const CTranspositionTable::Entry* entry = m_Table.Probe(key)) {
+        ttMove = entry->move;
+        const int stored = ScoreFromTable(entry->score, ply, WON);
+        if (entry->depth >= depth &&
+            (entry->bound == CTranspositionTable::BOUND_EXACT ||
+             (entry->bound == CTranspositionTable::BOUND_LOWER && stored >= beta) ||
+             (entry->bound == CTranspositionTable::BOUND_UPPER && stored <= alpha)))
+            return stored;
+    }
+    int16_t moves[CSearchBoard::POINTS];
+    const int count = GenerateMoves(side, ttMove, WIDTH, moves);
+    if (count == 0) return Evaluate(side);
+    const int startAlpha = alpha;
+    int bestScore = -INFINITE;
+    int bestMove = moves[0];
+    for (int i = 0; i < count; ++i) {
+        m_Board.Place(moves[i], side);
+        int score;
+        if (i == 0)
+            score = -Negamax(opponent, depth - 1, -beta, -alpha, ply + 1);
+        else {
+            score = -Negamax(opponent, depth - 1, -alpha - 1, -alpha, ply + 1);
+            if (score > alpha && score < beta && !m_bAborted)
+                score = -Negamax(opponent, depth - 1, -beta, -alpha, ply + 1);
+        }
+        m_Board.Remove(moves[i]);
+        if (m_bAborted) return 0;
+        if (score > bestScore) {
+            bestScore = score;
+            bestMove = moves[i];
+            if (score > alpha) alpha = score;
+            if (alpha >= beta) break;
+        }
+    }
+    const CTranspositionTable::Bound bound =
+        bestScore >= beta ? CTranspositionTable::BOUND_LOWER
+                          : (bestScore > startAlpha ? CTranspositionTable::BOUND_EXACT
+                                                    : CTranspositionTable::BOUND_UPPER);
+    m_Table.Store(key, ScoreToTable(bestScore, ply, WON), bestMove, depth, bound);
+    return bestScore;
+}
+
+// Past the horizon: a short win by fours, or the board's value.
+int CSearchPlayer::Leaf(int side, int ply) {
+    int first = -1;
+    if (m_Solver.FindWinByFours(side, 6, SolverBudget(60), &first)) return WIN - ply - 40;
+    return Evaluate(side);
+}
+
+// The side to move's potential against the opponent's, the mover's counting a little more.
+int CSearchPlayer::Evaluate(int side) const {
+    const int64_t own = m_Board.ScoreSum(side), other = m_Board.ScoreSum(1 - side);
+    const int64_t value = (own * 5 / 4 - other) / 4;
+    return int(std::max<int64_t>(-WON + 1, std::min<int64_t>(WON - 1, value)));
+}
+
+int CSearchPlayer::OrderKey(int side, int cell) const {
+    return m_Board.ScoreOf(side, cell) + m_Board.ScoreOf(1 - side, cell) + m_Noise[cell];
+}
+
+// Against an open three, only its blocks and own fours; else every point near the stones. The
+// table's move first, then by what the point makes for both sides; only the best few where
+// nothing is forced.
+int CSearchPlayer::GenerateMoves(int side, int ttMove, int width, int16_t* moves) const {
+    const int opponent = 1 - side;
+    const bool defend = m_Board.Count(opponent, TH_OPEN_FOUR) > 0;
+    int count = 0;
+    const int16_t* points = CSearchBoard::Points();
+    for (int p = 0; p < CSearchBoard::POINTS; ++p) {
+        const int cell = points[p];
+        if (!m_Board.IsCandidate(cell)) continue;
+        if (defend && !MakesFour(m_Board.ThreatOf(side, cell)) &&
+            !MakesFour(m_Board.ThreatOf(opponent, cell)))
+            continue;
+        moves[count++] = int16_t(cell);
+    }
+    std::sort(moves, moves + count, [&](int a, int b) {
+        if (a == ttMove || b == ttMove) return a == ttMove && b != ttMove;
+        return OrderKey(side, a) > OrderKey(side, b);
+    });
+    return defend ? count : std::min(count, width);
+}
+
+bool CSearchPlayer::Exhausted() {
+    if (m_bAborted) return true;
+    ++m_nNodes;
+    if (m_Budget.nodes != 0 && GetNodes() >= m_Budget.nodes) m_bAborted = true;
+    if ((m_nNodes & 255) == 0) {
+        if (m_bStop.load(std::memory_order_relaxed)) m_bAborted = true;
+        if (HasDeadline() && ElapsedMilliseconds() >= m_Budget.milliseconds) m_bAborted = true;
+    }
+    return m_bAborted;
+}
+
+uint64_t CSearchPlayer::PositionKey(int side) const {
+    return m_Board.GetHash() ^ (side == 1 ? BLACK_TO_MOVE : 0);
+}
+
+int64_t CSearchPlayer::ElapsedMilliseconds() const {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                 m_Start)
+        .count();
+}

@@ -1,0 +1,72 @@
+#include "ThreatSolver.h"
+
+#include <algorithm>
+
+bool CThreatSolver::FindWinByFours(int side, int depth, uint64_t budget, int* first) {
+    m_nLimit = m_nNodes + budget;
+    return WinsByFours(side, depth, first);
+}
+
+// Fours that also make an open three first, then by score.
+int CThreatSolver::CollectFours(int side, int16_t* moves) const {
+    int count = 0;
+    const int16_t* points = CSearchBoard::Points();
+    for (int p = 0; p < CSearchBoard::POINTS; ++p) {
+        const int cell = points[p];
+        if (m_Board.IsEmpty(cell) && MakesFour(m_Board.ThreatOf(side, cell)))
+            moves[count++] = int16_t(cell);
+    }
+    std::sort(moves, moves + count, [&](int a, int b) {
+        const int ta = m_Board.ThreatOf(side, a), tb = m_Board.ThreatOf(side, b);
+        if (ta != tb) return ta > tb;
+        return m_Board.ScoreOf(side, a) > m_Board.ScoreOf(side, b);
+    });
+    return count;
+}
+
+bool CThreatSolver::WinsByFours(int side, int depth, int* first) {
+    if (++m_nNodes > m_nLimit) return false;
+    const int opponent = 1 - side;
+    const int five = m_Board.Find(side, TH_FIVE);
+    if (five >= 0) {
+        *first = five;
+        return true;
+    }
+    const int threats = m_Board.Count(opponent, TH_FIVE);
+    if (threats >= 2) return false;
+    if (threats == 1) { // only a four that also blocks keeps the attack going
+        const int block = m_Board.Find(opponent, TH_FIVE);
+        if (!MakesFour(m_Board.ThreatOf(side, block)) || depth <= 0) return false;
+        *first = block;
+        return TriesFour(side, block, depth);
+    }
+    const int open = m_Board.Find(side, TH_OPEN_FOUR);
+    if (open >= 0) {
+        *first = open;
+        return true;
+    }
+    if (depth <= 0) return false;
+    int16_t moves[CSearchBoard::POINTS];
+    const int count = CollectFours(side, moves);
+    for (int i = 0; i < count; ++i)
+        if (TriesFour(side, moves[i], depth)) {
+            *first = moves[i];
+            return true;
+        }
+    return false;
+}
+
+// Plays the four and the defender's one block, and looks on.
+bool CThreatSolver::TriesFour(int side, int move, int depth) {
+    m_Board.Place(move, side);
+    const int block = m_Board.FindFiveNear(side, move);
+    bool wins = false;
+    if (block >= 0) {
+        m_Board.Place(block, 1 - side);
+        int next = -1;
+        wins = WinsByFours(side, depth - 1, &next);
+        m_Board.Remove(block);
+    }
+    m_Board.Remove(move);
+    return wins;
+}

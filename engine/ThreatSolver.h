@@ -1,0 +1,27 @@
+#pragma once
+// Wins by force through continuous fours: the attacker plays only fours, each leaving the
+// defender one point to block, until a five or an open four. Narrow and deep, so it solves in
+// a few thousand positions what the full search would need many plies for.
+#include "SearchBoard.h"
+
+#include <cstdint>
+
+class CThreatSolver {
+  public:
+    explicit CThreatSolver(CSearchBoard& board) : m_Board(board) {}
+
+    // Whether side, to move, wins by fours within depth of its own moves; the first move goes
+    // to first. Gives up (false) once the budget of positions is spent.
+    bool FindWinByFours(int side, int depth, uint64_t budget, int* first);
+    uint64_t GetNodes() const { return m_nNodes; }
+    void ResetNodes() { m_nNodes = 0; }
+
+  private:
+    bool WinsByFours(int side, int depth, int* first);
+    int CollectFours(int side, int16_t* moves) const;
+    bool TriesFour(int side, int move, int depth);
+
+    CSearchBoard& m_Board;
+    uint64_t m_nNodes = 0;
+    uint64_t m_nLimit = 0;
+};
