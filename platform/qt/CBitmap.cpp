@@ -10,9 +10,10 @@ CBitmap::~CBitmap() {
     CDCPrivate::ForgetBitmapWrapper(this);
 }
 
-BOOL CBitmap::CreateCompatibleBitmap(CDC*, int width, int height) {
+BOOL CBitmap::CreateCompatibleBitmap(CDC* dc, int width, int height) {
     if (m_handle) return FALSE;
-    m_handle = CreateBitmapOfSize(width, height);
+    // As fine as the DC's surface, so that what is drawn there keeps its sharpness when copied.
+    m_handle = CreateBitmapOfSize(width, height, dc ? CDCPrivate::PixelsPerLogical(*dc) : 1);
     return m_handle ? TRUE : FALSE;
 }
 

@@ -339,11 +339,28 @@ BOOL CDCPrivate::Blit(CDC& dc, const QRect& to, CDC* src, const QRect& from, DWO
     } else {
         CDCPrivate::FinishDrawingInto(source);
     }
+    // A stretch onto a surface finer than its source is made at the logical size, then enlarged
+    // whole: the surface shows the picture of an unscaled one, pixel for pixel.
+    QImage stretched;
+    if (target.size() != part.size() &&
+        dc.m_d->target->devicePixelRatio() > source->devicePixelRatio()) {
+        stretched = QImage(target.size(), QImage::Format_RGB32);
+        QPainter logical(&stretched);
+        logical.setCompositionMode(QPainter::CompositionMode_Source);
+        logical.drawImage(stretched.rect(), *source, sourceRect);
+        logical.end();
+        source = &stretched;
+        sourceRect = stretched.rect();
+    }
     QPainter* painter = Painter(dc);
     if (!painter) return FALSE;
     painter->setCompositionMode(mode);
     painter->drawImage(target, *source, sourceRect);
     return TRUE;
+}
+
+int CDCPrivate::PixelsPerLogical(const CDC& dc) {
+    return dc.m_d->target ? std::max(1, int(dc.m_d->target->devicePixelRatio())) : 1;
 }
 
 BOOL CDC::TransparentImage(int x, int y, int width, int height, CDC* src, int srcX, int srcY,

@@ -21,6 +21,8 @@ class CDCPrivate {
     static bool IsSelectedAnywhere(HGDIOBJ object);
     static void ForgetBitmapWrapper(const CBitmap* wrapper);
     static void FinishDrawingInto(const QImage* image);
+    // Device pixels per logical pixel of the image it draws into (1 without one).
+    static int PixelsPerLogical(const CDC& dc);
 
     CDCPrivate();
     ~CDCPrivate();

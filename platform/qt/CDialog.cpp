@@ -255,7 +255,7 @@ void CDialog::CreateWindow(const DialogTemplate& dialog) {
     // A dialog's surface has the window's device pixels, so that what its paint handler draws is
     // as crisp as its controls; the game window's picture is drawn in logical pixels and enlarged.
     CWndPrivate::AttachWindow(*this, m_window.get(), surface, background,
-                              picture ? 1 : m_window->DevicePixelsPerLogical());
+                              m_window->DevicePixelsPerLogical());
 
     CreateControls(dialog, units);
     if (picture)

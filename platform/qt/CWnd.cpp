@@ -1,5 +1,6 @@
 #include "CWnd.h"
 
+#include "CDCPrivate.h"
 #include "CWinApp.h"
 #include "CWndPrivate.h"
 #include "ControlAdapter.h"
@@ -273,6 +274,19 @@ void CWndPrivate::AttachControl(CWnd& wnd, QWidget* widget, UINT id, CWnd* paren
     wnd.m_qt->widget = widget;
     wnd.m_id = id;
     wnd.m_parent = parent;
+}
+
+void CWndPrivate::SetSurfaceScale(CWnd& wnd, int surfaceScale) {
+    QImage& surface = wnd.m_qt->surface;
+    const int scale = std::max(1, surfaceScale);
+    if (surface.isNull() || int(surface.devicePixelRatio()) == scale) return;
+    CDCPrivate::FinishDrawingInto(&surface);
+    const QSize logical = surface.deviceIndependentSize().toSize();
+    QImage finer(logical * scale, QImage::Format_RGB32);
+    finer.setDevicePixelRatio(scale);
+    finer.fill(Qt::black);
+    surface = std::move(finer);
+    wnd.Invalidate(FALSE);
 }
 
 void CWndPrivate::AttachWindow(CWnd& wnd, QWidget* widget, const QSize& surfaceSize,

@@ -21,6 +21,10 @@ class CWndPrivate {
     static void AttachWindow(CWnd& wnd, QWidget* widget, const QSize& surfaceSize,
                              const QColor& background, int surfaceScale = 1);
 
+    // The surface again at this many device pixels per logical one, to be painted whole; nothing
+    // when it has them already or the window has none.
+    static void SetSurfaceScale(CWnd& wnd, int surfaceScale);
+
     // The part of the client (logical pixels) invalidated since the last paint began, now
     // forgotten; the whole client when none was (a paint handler called directly).
     static RECT TakeInvalidRect(CWnd& wnd) { return wnd.TakeInvalidRect(); }

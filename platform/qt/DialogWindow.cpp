@@ -106,6 +106,8 @@ void DialogWindow::Relayout() {
     font.setPixelSize(std::max(1, int(std::lround(m_font.pixelSize() * m_scale))));
     setFont(font);
     ScaledStyle::SetScale(this, m_scale);
+    // What the window paints stays as sharp as its controls at the new size.
+    CWndPrivate::SetSurfaceScale(m_owner, DevicePixelsPerLogical());
     for (const Placed& placed : m_placed) {
         if (!placed.widget) continue;
         placed.widget->setGeometry(ToWidget(placed.logical));

@@ -190,8 +190,9 @@ int GetObject(HGDIOBJ object, int size, void* out) {
     PLATFORM_ASSERT(object, "GetObject: a null handle");
     if (const auto* bitmap = dynamic_cast<const BitmapData*>(object)) {
         BITMAP info{};
-        info.bmWidth = bitmap->image.width();
-        info.bmHeight = bitmap->image.height();
+        const QSizeF logical = bitmap->image.deviceIndependentSize();
+        info.bmWidth = int(logical.width());
+        info.bmHeight = int(logical.height());
         info.bmWidthBytes = (info.bmWidth * bitmap->bitsPerPixel + 15) / 16 * 2;
         info.bmPlanes = 1;
         info.bmBitsPixel = WORD(bitmap->bitsPerPixel);
@@ -202,10 +203,13 @@ int GetObject(HGDIOBJ object, int size, void* out) {
     return 0;
 }
 
-HBITMAP CreateBitmapOfSize(int width, int height) {
-    if (width <= 0 || height <= 0 || width > 16384 || height > 16384) return nullptr;
-    QImage image(width, height, QImage::Format_RGB32);
+HBITMAP CreateBitmapOfSize(int width, int height, int pixelsPerLogical) {
+    if (width <= 0 || height <= 0 || width > 16384 || height > 16384 || pixelsPerLogical < 1 ||
+        pixelsPerLogical > 16)
+        return nullptr;
+    QImage image(width * pixelsPerLogical, height * pixelsPerLogical, QImage::Format_RGB32);
     if (image.isNull()) return nullptr;
+    image.setDevicePixelRatio(pixelsPerLogical);
     image.fill(Qt::black);
     auto* bitmap = new BitmapData;
     bitmap->image = std::move(image);

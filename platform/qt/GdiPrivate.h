@@ -3,7 +3,8 @@
 #include "Gdi.h"
 
 // A bitmap made here, of the given size, black, Format_RGB32.
-HBITMAP CreateBitmapOfSize(int width, int height);
+// Black, width x height logical pixels of pixelsPerLogical squared device pixels each.
+HBITMAP CreateBitmapOfSize(int width, int height, int pixelsPerLogical = 1);
 // Lays a few digits out in the stock font and every font made so far, so that their files,
 // glyphs and shaping are ready before the first text is drawn.
 void WarmLiveFonts();

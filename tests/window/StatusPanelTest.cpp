@@ -84,3 +84,25 @@ TEST_F(GameWindowTest, StatusPanelCountsThePlayersStones) {
         ExpectBoxShows(Repaint(dlg), board, kMoves, stock, "   2");
     });
 }
+
+// At every scale the level name is drawn at the window's own resolution, as sharp as the text
+// Qt draws there, not drawn small and enlarged.
+TEST_F(GameWindowTest, LevelNameIsDrawnAtTheWindowsResolution) {
+    for (int scale : {1, 2, 3}) {
+        SCOPED_TRACE(testing::Message() << "scale " << scale);
+        m_scale = scale;
+        Run([&](CGameDlg& dlg) {
+            Start(dlg);
+            GameDlgTestAccess::SetComputerLevel(dlg, 1);
+            const QImage surface = Repaint(dlg);
+            ASSERT_EQ(surface.devicePixelRatio(), scale);
+            QImage board =
+                ResourceImage(IDB_BOARD).scaled(QSize(kScreenWidth, kPictureHeight) * scale);
+            board.setDevicePixelRatio(scale);
+            const QImage expected =
+                Expected(board, kLevel, PlatformProbe::Font(dlg.GetStatusFont()), "Normal");
+            const QRect pixels(kLevel.topLeft() * scale, kLevel.size() * scale);
+            EXPECT_TRUE(surface.copy(pixels) == expected.copy(pixels));
+        });
+    }
+}
