@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <set>
 
+#include "GameLayout.h"
 #include "GameResources.h"
 #include "ResourceBytes.h"
 #include "resource.h"
@@ -17,10 +18,18 @@ struct BitmapCase {
     int width, height, bitCount;
 };
 
+// The board and welcome pictures fill the layout's picture; the hint marker is drawn unscaled
+// on a stone's square.
 const BitmapCase kBitmaps[] = {
-    {IDB_WHITE, 24, 24, 24},      {IDB_BLACK, 24, 24, 24},  {IDB_BOARD, 240, 272, 8},
-    {IDB_WELCOME, 240, 272, 8},   {IDB_LOGO, 240, 100, 8},  {IDB_HINT, 14, 14, 8},
-    {IDB_STONE_MASK, 24, 24, 24}, {IDR_TOOLBAR, 48, 15, 4}, {IDB_LAST_MOVE_MASK, 24, 24, 24},
+    {IDB_WHITE, 24, 24, 24},
+    {IDB_BLACK, 24, 24, 24},
+    {IDB_BOARD, kScreenWidth, kPictureHeight, 8},
+    {IDB_WELCOME, kScreenWidth, kPictureHeight, 8},
+    {IDB_LOGO, 240, 100, 8},
+    {IDB_HINT, kStonePixels, kStonePixels, 8},
+    {IDB_STONE_MASK, 24, 24, 24},
+    {IDR_TOOLBAR, 48, 15, 4},
+    {IDB_LAST_MOVE_MASK, 24, 24, 24},
     {IDB_LAST_MOVE, 24, 24, 24},
 };
 
