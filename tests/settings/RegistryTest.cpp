@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <random>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -224,12 +225,22 @@ TEST_F(RegistryTest, AKillDuringSaveLeavesTheOldOrTheNewSettings) {
     std::mt19937 random(10);
     for (int run = 0; run < 60; ++run) {
         SCOPED_TRACE(run);
+        // The kill comes at a random instant after the child's first whole save, however long
+        // a save takes on a loaded machine or under a sanitizer.
+        int saved[2];
+        ASSERT_EQ(::pipe(saved), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            for (int i = 2;; ++i)
+            SaveSettings(2, 2, 2);
+            [[maybe_unused]] const ssize_t told = ::write(saved[1], "s", 1);
+            for (int i = 3;; ++i)
                 SaveSettings(i, i, i);
         }
+        ::close(saved[1]);
+        pollfd firstSave{saved[0], POLLIN, 0};
+        ::poll(&firstSave, 1, 10000);
+        ::close(saved[0]);
         ::usleep(useconds_t(std::uniform_int_distribution<int>(0, 4000)(random)));
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
