@@ -3,6 +3,7 @@
 #include "TextScanner.h"
 
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <utility>
 
@@ -28,8 +29,8 @@ CBrainOptions::Action CBrainOptions::Fail(std::string error) {
 }
 
 bool CBrainOptions::ParseLevel(const char* name) {
-    const char* const names[] = {"easy", "normal", "hard"};
-    for (int level = 0; level < 3; ++level) {
+    const char* const names[] = {"easy", "normal", "hard", "master"};
+    for (int level = 0; level < int(std::size(names)); ++level) {
         if (std::strcmp(name, names[level]) != 0) continue;
         m_nLevel = level;
         return true;
@@ -49,13 +50,14 @@ bool CBrainOptions::ParseSeed(const char* text) {
 }
 
 const char* CBrainOptions::Usage() {
-    return "Usage: pbrain-fivora [--level easy|normal|hard] [--seed N]\n"
+    return "Usage: pbrain-fivora [--level easy|normal|hard|master] [--seed N]\n"
            "Fivora's computer player for five-in-a-row tournament managers. It speaks the\n"
            "Gomocup brain protocol on standard input and output, on a 15 x 15 board, five or\n"
            "more in a row wins.\n"
-           "  --level L   easy, normal or hard (default hard)\n"
-           "  --seed N    play reproducibly: the same N and commands give the same moves\n"
-           "              (default: chance from the clock, as in the game)\n"
+           "  --level L   easy, normal or hard look one move ahead; master searches within the\n"
+           "              manager's time and memory limits (default master)\n"
+           "  --seed N    the seed of the choices among equal moves; at easy, normal and hard\n"
+           "              the same N and commands give the same moves (default: from the clock)\n"
            "  --help      show this text\n"
            "  --version   show the version\n";
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The command line of pbrain-fivora: --level easy|normal|hard, --seed N, --help, --version.
+// The command line of pbrain-fivora: --level easy|normal|hard|master, --seed N, --help, --version.
 #include "PlatformTypes.h"
 
 #include <string>
@@ -21,7 +21,7 @@ class CBrainOptions {
     bool ParseLevel(const char* name);
     bool ParseSeed(const char* text);
 
-    int m_nLevel = 2; // Hard
+    int m_nLevel = 3; // Master: managers start brains without arguments, and want the strongest
     bool m_bSeed = false;
     DWORD m_nSeed = 0;
     std::string m_Error;

@@ -1,6 +1,7 @@
 #include "BrainSession.h"
 
 #include "FivoraVersion.h"
+#include "SearchBudget.h"
 #include "TextScanner.h"
 
 #include <string>
@@ -42,8 +43,12 @@ const char* ReadOnlyPoint(std::string_view args, int* x, int* y) {
 
 } // namespace
 
-CBrainSession::CBrainSession(int level) {
+CBrainSession::CBrainSession(int level, uint32_t seed) {
     m_Board.SetLevel(level);
+    if (level != LEVEL_MASTER) return;
+    // The table grows to what the manager allows at the first move, once its INFO lines are in.
+    m_nTableBytes = CSearchBudget::MIN_TABLE_BYTES;
+    m_pSearch = std::make_unique<CSearchPlayer>(m_nTableBytes, seed);
 }
 
 bool CBrainSession::HandleLine(std::string_view line, bool cut, std::string* replies) {
@@ -212,21 +217,59 @@ void CBrainSession::Info(std::string_view args, std::string*) {
 }
 
 void CBrainSession::About(std::string_view, std::string* replies) {
-    Reply(replies, "name=\"Fivora\", version=\"" FIVORA_VERSION "\", author=\"Talvex\"");
+    Reply(replies, "name=\"pbrain-fivora\", version=\"" FIVORA_VERSION "\", author=\"Talvex\"");
 }
 
 void CBrainSession::AnswerMove(std::string* replies) {
     WarnAboutRule(replies);
     BoardPos move{BOARD_SIZE / 2, BOARD_SIZE / 2}; // the game opens at the centre too
-    if (m_Position.OccupiedCount() != 0) {
-        m_Position.CopyTo(&m_Board);
-        if (!m_Board.ChooseMove(&move, m_Position.OwnColour())) {
-            ReplyError(replies, "the board is full");
-            return;
-        }
+    if (m_Position.OccupiedCount() != 0 && !ChooseMove(&move)) {
+        ReplyError(replies, "the board is full");
+        return;
     }
     m_Position.Put(move.x, move.y, CPosition::OWN);
     Reply(replies, std::to_string(move.x) + "," + std::to_string(move.y));
+}
+
+bool CBrainSession::ChooseMove(BoardPos* move) {
+    m_Position.CopyTo(&m_Board);
+    const int side = m_Position.OwnColour();
+    if (!m_pSearch) return m_Board.ChooseMove(move, side) != 0;
+    return SearchMove(side, move);
+}
+
+bool CBrainSession::SearchMove(int side, BoardPos* move) {
+    FitTable();
+    SearchLimits limits;
+    limits.milliseconds =
+        CSearchBudget::MoveMilliseconds(m_Info, m_Position.OwnCount(), FiveToMakeOrStop(side));
+    m_pSearch->SetPosition(m_Board);
+    return m_pSearch->Search(side, limits, move) != 0;
+}
+
+// Either side one stone short of five: the move is decided, there is nothing to think over.
+bool CBrainSession::FiveToMakeOrStop(int side) {
+    const int opponent = side == CELL_BLACK ? CELL_WHITE : CELL_BLACK;
+    for (int x = 0; x < BOARD_SIZE; ++x) {
+        for (int y = 0; y < BOARD_SIZE; ++y) {
+            if (m_Board.GetCell(x, y) != CELL_EMPTY) continue;
+            if (m_Board.ClassifyPoint(x, y, side) == PC_FIVE ||
+                m_Board.ClassifyPoint(x, y, opponent) == PC_FIVE)
+                return true;
+        }
+    }
+    return false;
+}
+
+// The table the memory limit allows. Shrinking passes through the smallest table, so that the
+// old and the new one are never both held at full size; a size that cannot be had keeps the
+// table there is.
+void CBrainSession::FitTable() {
+    const size_t wanted = CSearchBudget::TableBytes(m_Info.GetMaxMemory());
+    if (wanted == m_nTableBytes) return;
+    if (wanted < m_nTableBytes && m_pSearch->ResizeTable(CSearchBudget::MIN_TABLE_BYTES))
+        m_nTableBytes = CSearchBudget::MIN_TABLE_BYTES;
+    if (wanted != m_nTableBytes && m_pSearch->ResizeTable(wanted)) m_nTableBytes = wanted;
 }
 
 // Said once per rule value, just before an answer, where the manager reads it.

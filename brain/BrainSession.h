@@ -1,17 +1,27 @@
 #pragma once
 // One brain as a manager sees it: takes the protocol's command lines one at a time and gives the
-// answer lines for each. Moves are the engine's choice for the brain's side at its level, the
-// opening move the centre as in the game. The board is 15 x 15 and the rule five or more in a row.
+// answer lines for each. Moves are the engine's choice for the brain's side at its level: the
+// one-ply chooser for Easy to Hard, the search within the manager's limits for Master; the
+// opening move is the centre as in the game. The board is 15 x 15 and the rule five or more in a
+// row.
 #include "Board.h"
 #include "MatchInfo.h"
 #include "Position.h"
+#include "SearchPlayer.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
 class CBrainSession {
   public:
-    explicit CBrainSession(int level);
+    static constexpr int LEVEL_MASTER = 3;
+
+    // level 0-2 for the chooser's tables, LEVEL_MASTER for the search; the seed decides among
+    // equal moves of the search.
+    CBrainSession(int level, uint32_t seed);
     CBrainSession(const CBrainSession&) = delete;
     CBrainSession& operator=(const CBrainSession&) = delete;
 
@@ -40,10 +50,16 @@ class CBrainSession {
 
     // The brain's move on the current position, after a note on the rule if one is due.
     void AnswerMove(std::string* replies);
+    bool ChooseMove(BoardPos* move);
+    bool SearchMove(int side, BoardPos* move);
+    bool FiveToMakeOrStop(int side);
+    void FitTable();
     void WarnAboutRule(std::string* replies);
     bool Started(std::string* replies) const;
 
     CBoard m_Board;
+    std::unique_ptr<CSearchPlayer> m_pSearch; // Master only
+    size_t m_nTableBytes = 0;
     CPosition m_Position;
     CPosition m_Incoming; // the position a BOARD block is building
     CMatchInfo m_Info;

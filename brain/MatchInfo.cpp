@@ -9,8 +9,8 @@ void CMatchInfo::Set(std::string_view key, std::string_view value) {
         m_Folder = value;
         return;
     }
-    int64_t* const targets[] = {&m_nTimeoutTurn, &m_nTimeoutMatch, &m_nTimeLeft,
-                                &m_nMaxMemory,   &m_nGameType,     &m_nRule};
+    std::optional<int64_t>* const targets[] = {&m_nTimeoutTurn, &m_nTimeoutMatch, &m_nTimeLeft,
+                                               &m_nMaxMemory,   &m_nGameType,     &m_nRule};
     const std::string_view keys[] = {"timeout_turn", "timeout_match", "time_left",
                                      "max_memory",   "game_type",     "rule"};
     for (size_t i = 0; i < std::size(keys); ++i) {

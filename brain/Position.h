@@ -23,6 +23,7 @@ class CPosition {
     // Empties a point that holds a stone of either side; false otherwise (markers stay).
     bool TakeBack(int x, int y);
     int OccupiedCount() const { return m_nOccupied; }
+    int OwnCount() const { return m_nCount[OWN]; }
     // The colour the brain plays: white when the opponent has more stones, else black.
     int OwnColour() const;
     // Lays the position on a reset board, own stones in OwnColour, markers as a third value

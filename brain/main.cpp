@@ -3,6 +3,7 @@
 #include "BrainSession.h"
 #include "FivoraVersion.h"
 #include "LineReader.h"
+#include "PlatformClock.h"
 #include "PlatformFile.h"
 #include "SeededClock.h"
 
@@ -23,7 +24,8 @@ bool WriteAll(const std::string& text) {
 int Play(const CBrainOptions& options) {
     if (options.HasSeed()) CSeededClock::Install(options.GetSeed());
     std::signal(SIGPIPE, SIG_IGN); // a closed output shows as a failed write
-    CBrainSession session(options.GetLevel());
+    CBrainSession session(options.GetLevel(),
+                          options.HasSeed() ? options.GetSeed() : GetTickCount());
     CLineReader reader(STDIN_FILENO);
     std::string line;
     std::string replies;

@@ -1,5 +1,6 @@
 // Whole games through the protocol: the brain against a random legal opponent, and brains of
 // different levels against each other. The host judges every move; any fault fails the match.
+// Master, the level a brain started without arguments plays, gets 50 ms a move here.
 #include "BrainPlayer.h"
 #include "GameHost.h"
 #include "RandomPlayer.h"
@@ -53,7 +54,8 @@ void ExpectCleanEnd(CBrainPlayer* brain) {
 }
 
 TEST(BrainMatchTest, BeatsARandomOpponentAskedByTurn) {
-    CBrainPlayer brain("hard", {"--seed", "11"}, CBrainPlayer::Style::TURN, "\n");
+    CBrainPlayer brain("hard", {"--level", "hard", "--seed", "11"}, CBrainPlayer::Style::TURN,
+                       "\n");
     CRandomPlayer opponent(5);
     const Tally tally = PlayMatch(&brain, &opponent);
     Report(brain, opponent, tally, brain.SlowestReplyMs());
@@ -69,6 +71,28 @@ TEST(BrainMatchTest, BeatsARandomOpponentAskedByBoardWithCrLf) {
     Report(brain, opponent, tally, brain.SlowestReplyMs());
     EXPECT_GE(tally.wins, kGames - 1);
     ExpectCleanEnd(&brain);
+}
+
+constexpr int kMasterTurnMs = 50;
+
+TEST(BrainMatchTest, MasterBeatsARandomOpponent) {
+    CBrainPlayer brain("master", {"--seed", "13"}, CBrainPlayer::Style::TURN, "\n", kMasterTurnMs);
+    CRandomPlayer opponent(7);
+    const Tally tally = PlayMatch(&brain, &opponent);
+    Report(brain, opponent, tally, brain.SlowestReplyMs());
+    EXPECT_GE(tally.wins, kGames - 1);
+    ExpectCleanEnd(&brain);
+}
+
+TEST(BrainMatchTest, MasterPlaysHardAskedByBoard) {
+    CBrainPlayer master("master", {"--level", "master", "--seed", "14"}, CBrainPlayer::Style::BOARD,
+                        "\r\n", kMasterTurnMs);
+    CBrainPlayer hard("hard", {"--level", "hard", "--seed", "15"}, CBrainPlayer::Style::TURN, "\n");
+    const Tally tally = PlayMatch(&master, &hard);
+    Report(master, hard, tally, master.SlowestReplyMs());
+    EXPECT_EQ(tally.wins + tally.losses + tally.draws, kGames);
+    ExpectCleanEnd(&master);
+    ExpectCleanEnd(&hard);
 }
 
 struct Pairing {

@@ -17,8 +17,9 @@ std::string PointText(Point p) {
 } // namespace
 
 CBrainPlayer::CBrainPlayer(std::string name, const std::vector<std::string>& args, Style style,
-                           std::string lineEnd)
-    : m_Name(std::move(name)), m_Process(args), m_eStyle(style), m_LineEnd(std::move(lineEnd)) {}
+                           std::string lineEnd, int turnMs)
+    : m_Name(std::move(name)), m_Process(args), m_eStyle(style), m_LineEnd(std::move(lineEnd)),
+      m_nTurnMs(turnMs) {}
 
 // Sends the command and reads its one answer line, passing over MESSAGE and DEBUG lines.
 bool CBrainPlayer::Ask(const std::string& command, std::string* reply, std::string* error) {
@@ -48,9 +49,10 @@ bool CBrainPlayer::NewGame(std::string* error) {
     // A TURN-driven brain is restarted between games; a BOARD-driven one gets START every game.
     const bool restart = m_bStarted && m_eStyle == Style::TURN;
     const std::string& end = m_LineEnd;
-    const std::string command = "INFO timeout_turn 1000" + end + "INFO timeout_match 180000" + end +
-                                "INFO max_memory 83886080" + end + "INFO game_type 1" + end +
-                                "INFO rule 0" + end + (restart ? "RESTART" : "START 15") + end;
+    const std::string command = "INFO timeout_turn " + std::to_string(m_nTurnMs) + end +
+                                "INFO timeout_match 180000" + end + "INFO max_memory 83886080" +
+                                end + "INFO game_type 1" + end + "INFO rule 0" + end +
+                                (restart ? "RESTART" : "START 15") + end;
     std::string reply;
     if (!Ask(command, &reply, error)) return false;
     if (reply != "OK") {

@@ -12,9 +12,10 @@ class CBrainPlayer : public CPlayer {
   public:
     enum class Style { TURN, BOARD };
 
-    // lineEnd is what ends each line sent: "\n" or "\r\n".
+    // lineEnd is what ends each line sent: "\n" or "\r\n"; turnMs the limit a move that INFO
+    // announces.
     CBrainPlayer(std::string name, const std::vector<std::string>& args, Style style,
-                 std::string lineEnd);
+                 std::string lineEnd, int turnMs = 1000);
     const std::string& Name() const override { return m_Name; }
     bool NewGame(std::string* error) override;
     bool Move(const Point* opponent, Point* own, std::string* error) override;
@@ -31,6 +32,7 @@ class CBrainPlayer : public CPlayer {
     CBrainProcess m_Process;
     Style m_eStyle;
     std::string m_LineEnd;
+    int m_nTurnMs;
     bool m_bStarted = false;
     std::vector<Point> m_Own;
     std::vector<Point> m_Opponent;

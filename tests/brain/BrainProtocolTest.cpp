@@ -92,7 +92,8 @@ std::vector<Stone> FullBoardBut(const std::vector<Point>& gaps) {
 }
 
 const std::string kStart = "START 15\n";
-const std::string kAbout = "name=\"Fivora\", version=\"" FIVORA_VERSION "\", author=\"Talvex\"";
+const std::string kAbout =
+    "name=\"pbrain-fivora\", version=\"" FIVORA_VERSION "\", author=\"Talvex\"";
 
 // Own open four and the opponent's four: winning comes before blocking.
 const std::vector<Stone> kOwnFour = {{3, 7, 1}, {4, 7, 1}, {5, 7, 1}, {6, 7, 1},
@@ -120,7 +121,7 @@ std::vector<Stone> With(std::vector<Stone> stones, Stone extra) {
 
 std::vector<Case> ForcedCases() {
     std::vector<Case> cases;
-    for (const char* level : {"easy", "normal", "hard"}) {
+    for (const char* level : {"easy", "normal", "hard", "master"}) {
         const std::vector<std::string> args{"--level", level};
         const std::string suffix = std::string("_") + level;
         cases.push_back({"WinsBeforeBlocking" + suffix,
@@ -137,6 +138,12 @@ std::vector<Case> ForcedCases() {
                          args,
                          kStart + Board(kMarkedFour),
                          {kOk, Is({"7,10"})}});
+        cases.push_back({"TakesTheLastFreePoint" + suffix,
+                         args,
+                         kStart + Board(FullBoardBut({{11, 4}})),
+                         {kOk, Is({"11,4"})}});
+        if (std::string(level) == "master") continue;
+        // The one-ply tables differ by colour: their answer shows the colour taken.
         cases.push_back({"PlaysWhiteWhenBehindByAStone" + suffix,
                          args,
                          kStart + Board(kWhiteToMove),
@@ -145,10 +152,6 @@ std::vector<Case> ForcedCases() {
                          args,
                          kStart + Board(With(kWhiteToMove, {0, 14, 1})),
                          {kOk, Is({"7,7"})}});
-        cases.push_back({"TakesTheLastFreePoint" + suffix,
-                         args,
-                         kStart + Board(FullBoardBut({{11, 4}})),
-                         {kOk, Is({"11,4"})}});
     }
     return cases;
 }
@@ -229,6 +232,17 @@ std::vector<Case> ProtocolCases() {
          kStart + Board(FullBoardBut({{0, 0}})) + "TAKEBACK 0,0\nTURN 0,0\nTAKEBACK 0,0\n",
          {kOk, Is({"0,0"}), kOk, kError, kOk}},
         {"AnswersAbout", {}, Lines({"ABOUT"}), {Is({kAbout})}},
+        {"PlaysAsFastAsItCan",
+         {},
+         Lines({"INFO timeout_turn 0", "START 15", "TURN 7,7", "INFO time_left -20", "TURN 0,0"}),
+         {kOk, kMove, kMove}},
+        // The table shrinks to the smallest, grows to the most and back as the limit changes.
+        {"SearchesWithinAnyMemoryLimit",
+         {},
+         Lines({"INFO timeout_turn 100", "INFO max_memory 1", "START 15", "TURN 7,7",
+                "INFO max_memory 0", "TURN 0,0", "INFO max_memory 83886080", "TURN 0,14",
+                "INFO max_memory -1", "TURN 14,0"}),
+         {kOk, kMove, kMove, kMove, kMove}},
         // INFO is never answered, whatever its key or value; ABOUT shows the brain still there.
         {"KeepsQuietOnInfo",
          {},

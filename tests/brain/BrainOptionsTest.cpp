@@ -1,0 +1,40 @@
+// The level each command line leaves the brain at: Master unless told otherwise, since managers
+// start brains without arguments.
+#include "BrainOptions.h"
+#include "BrainSession.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+struct LevelCase {
+    std::vector<const char*> args;
+    CBrainOptions::Action action;
+    int level;
+};
+
+TEST(BrainOptionsTest, ChoosesTheLevel) {
+    using Action = CBrainOptions::Action;
+    const LevelCase cases[] = {
+        {{}, Action::PLAY, CBrainSession::LEVEL_MASTER},
+        {{"--seed", "7"}, Action::PLAY, CBrainSession::LEVEL_MASTER},
+        {{"--level", "master"}, Action::PLAY, CBrainSession::LEVEL_MASTER},
+        {{"--level", "easy"}, Action::PLAY, 0},
+        {{"--level", "normal"}, Action::PLAY, 1},
+        {{"--level", "hard"}, Action::PLAY, 2},
+        {{"--level", "hard", "--level", "master"}, Action::PLAY, CBrainSession::LEVEL_MASTER},
+        {{"--level", "grandmaster"}, Action::FAIL, CBrainSession::LEVEL_MASTER},
+        {{"--level", "3"}, Action::FAIL, CBrainSession::LEVEL_MASTER},
+    };
+    for (const LevelCase& c : cases) {
+        CBrainOptions options;
+        const Action action = options.Parse(int(c.args.size()), c.args.data());
+        const std::string line = c.args.empty() ? "(none)" : c.args.front();
+        EXPECT_EQ(action, c.action) << line << ", " << c.args.size() << " arguments";
+        EXPECT_EQ(options.GetLevel(), c.level) << line << ", " << c.args.size() << " arguments";
+    }
+}
+
+} // namespace
