@@ -9,6 +9,8 @@
 namespace {
 
 const char kMalformedPoint[] = "malformed point, expected x,y";
+// What Master falls back on where the search cannot go.
+constexpr int kHardLevel = 2;
 
 void Reply(std::string* replies, std::string_view text) {
     replies->append(text);
@@ -44,7 +46,7 @@ const char* ReadOnlyPoint(std::string_view args, int* x, int* y) {
 } // namespace
 
 CBrainSession::CBrainSession(int level, uint32_t seed) {
-    m_Board.SetLevel(level);
+    m_Board.SetLevel(level == LEVEL_MASTER ? kHardLevel : level);
     if (level != LEVEL_MASTER) return;
     // The table grows to what the manager allows at the first move, once its INFO lines are in.
     m_nTableBytes = CSearchBudget::MIN_TABLE_BYTES;
@@ -234,7 +236,8 @@ void CBrainSession::AnswerMove(std::string* replies) {
 bool CBrainSession::ChooseMove(BoardPos* move) {
     m_Position.CopyTo(&m_Board);
     const int side = m_Position.OwnColour();
-    if (!m_pSearch) return m_Board.ChooseMove(move, side) != 0;
+    // The search knows black and white stones only: a continuous game's markers would look free.
+    if (!m_pSearch || m_Position.MarkerCount() != 0) return m_Board.ChooseMove(move, side) != 0;
     return SearchMove(side, move);
 }
 

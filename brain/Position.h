@@ -24,6 +24,7 @@ class CPosition {
     bool TakeBack(int x, int y);
     int OccupiedCount() const { return m_nOccupied; }
     int OwnCount() const { return m_nCount[OWN]; }
+    int MarkerCount() const { return m_nCount[MARKER]; }
     // The colour the brain plays: white when the opponent has more stones, else black.
     int OwnColour() const;
     // Lays the position on a reset board, own stones in OwnColour, markers as a third value
