@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <iostream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -53,36 +55,56 @@ void ExpectCleanEnd(CBrainPlayer* brain) {
     EXPECT_TRUE(brain->Finish(&error)) << error;
 }
 
-TEST(BrainMatchTest, BeatsARandomOpponentAskedByTurn) {
-    CBrainPlayer brain("hard", {"--level", "hard", "--seed", "11"}, CBrainPlayer::Style::TURN,
-                       "\n");
-    CRandomPlayer opponent(5);
-    const Tally tally = PlayMatch(&brain, &opponent);
-    Report(brain, opponent, tally, brain.SlowestReplyMs());
-    EXPECT_GE(tally.wins, kGames - 1);
-    ExpectCleanEnd(&brain);
-}
-
-TEST(BrainMatchTest, BeatsARandomOpponentAskedByBoardWithCrLf) {
-    CBrainPlayer brain("easy", {"--level", "easy", "--seed", "12"}, CBrainPlayer::Style::BOARD,
-                       "\r\n");
-    CRandomPlayer opponent(6);
-    const Tally tally = PlayMatch(&brain, &opponent);
-    Report(brain, opponent, tally, brain.SlowestReplyMs());
-    EXPECT_GE(tally.wins, kGames - 1);
-    ExpectCleanEnd(&brain);
-}
-
 constexpr int kMasterTurnMs = 50;
 
-TEST(BrainMatchTest, MasterBeatsARandomOpponent) {
-    CBrainPlayer brain("master", {"--seed", "13"}, CBrainPlayer::Style::TURN, "\n", kMasterTurnMs);
-    CRandomPlayer opponent(7);
+struct RandomOpponentCase {
+    const char* name;
+    std::vector<std::string> args;
+    CBrainPlayer::Style style;
+    const char* lineEnd;
+    int turnMs;
+    unsigned opponentSeed;
+};
+
+void PrintTo(const RandomOpponentCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BrainBeatsRandomTest : public testing::TestWithParam<RandomOpponentCase> {};
+
+TEST_P(BrainBeatsRandomTest, WinsNearlyEveryGame) {
+    const RandomOpponentCase& c = GetParam();
+    CBrainPlayer brain(c.name, c.args, c.style, c.lineEnd, c.turnMs);
+    CRandomPlayer opponent(c.opponentSeed);
     const Tally tally = PlayMatch(&brain, &opponent);
     Report(brain, opponent, tally, brain.SlowestReplyMs());
     EXPECT_GE(tally.wins, kGames - 1);
     ExpectCleanEnd(&brain);
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, BrainBeatsRandomTest,
+                         testing::Values(RandomOpponentCase{"HardAskedByTurn",
+                                                            {"--level", "hard", "--seed", "11"},
+                                                            CBrainPlayer::Style::TURN,
+                                                            "\n",
+                                                            1000,
+                                                            5},
+                                         RandomOpponentCase{"EasyAskedByBoardWithCrLf",
+                                                            {"--level", "easy", "--seed", "12"},
+                                                            CBrainPlayer::Style::BOARD,
+                                                            "\r\n",
+                                                            1000,
+                                                            6},
+                                         // No level given: Master.
+                                         RandomOpponentCase{"MasterByDefault",
+                                                            {"--seed", "13"},
+                                                            CBrainPlayer::Style::TURN,
+                                                            "\n",
+                                                            kMasterTurnMs,
+                                                            7}),
+                         [](const testing::TestParamInfo<RandomOpponentCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 TEST(BrainMatchTest, MasterPlaysHardAskedByBoard) {
     CBrainPlayer master("master", {"--level", "master", "--seed", "14"}, CBrainPlayer::Style::BOARD,
