@@ -1,6 +1,7 @@
 #include "BrainSession.h"
 
 #include "FivoraVersion.h"
+#include "PlatformClock.h"
 #include "SearchBudget.h"
 #include "TextScanner.h"
 
@@ -45,12 +46,12 @@ const char* ReadOnlyPoint(std::string_view args, int* x, int* y) {
 
 } // namespace
 
-CBrainSession::CBrainSession(int level, uint32_t seed) {
+CBrainSession::CBrainSession(int level, std::optional<uint32_t> seed) : m_nNextSeed(seed) {
     m_Board.SetLevel(level == LEVEL_MASTER ? kHardLevel : level);
     if (level != LEVEL_MASTER) return;
     // The table grows to what the manager allows at the first move, once its INFO lines are in.
     m_nTableBytes = CSearchBudget::MIN_TABLE_BYTES;
-    m_pSearch = std::make_unique<CSearchPlayer>(m_nTableBytes, seed);
+    m_pSearch = std::make_unique<CSearchPlayer>(m_nTableBytes, seed ? *seed : GetTickCount());
 }
 
 bool CBrainSession::HandleLine(std::string_view line, bool cut, std::string* replies) {
@@ -237,8 +238,14 @@ bool CBrainSession::ChooseMove(BoardPos* move) {
     m_Position.CopyTo(&m_Board);
     const int side = m_Position.OwnColour();
     // The search knows black and white stones only: a continuous game's markers would look free.
-    if (!m_pSearch || m_Position.MarkerCount() != 0) return m_Board.ChooseMove(move, side) != 0;
+    if (!m_pSearch || m_Position.MarkerCount() != 0)
+        return m_Board.ChooseMoveSeeded(move, side, NextChooserSeed()) != 0;
     return SearchMove(side, move);
+}
+
+uint32_t CBrainSession::NextChooserSeed() {
+    if (!m_nNextSeed) return GetTickCount();
+    return (*m_nNextSeed)++;
 }
 
 bool CBrainSession::SearchMove(int side, BoardPos* move) {

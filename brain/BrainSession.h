@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,9 +20,10 @@ class CBrainSession {
   public:
     static constexpr int LEVEL_MASTER = 3;
 
-    // level 0-2 for the chooser's tables, LEVEL_MASTER for the search; the seed decides among
-    // equal moves of the search.
-    CBrainSession(int level, uint32_t seed);
+    // level 0-2 for the chooser's tables, LEVEL_MASTER for the search. The seed decides among
+    // equal moves: the search's, and the chooser's at the first move (one more at each next);
+    // without one, both take it from the clock, as the game does.
+    CBrainSession(int level, std::optional<uint32_t> seed);
     CBrainSession(const CBrainSession&) = delete;
     CBrainSession& operator=(const CBrainSession&) = delete;
 
@@ -51,6 +53,7 @@ class CBrainSession {
     // The brain's move on the current position, after a note on the rule if one is due.
     void AnswerMove(std::string* replies);
     bool ChooseMove(BoardPos* move);
+    uint32_t NextChooserSeed();
     bool SearchMove(int side, BoardPos* move);
     bool FiveToMakeOrStop(int side);
     void FitTable();
@@ -60,6 +63,7 @@ class CBrainSession {
     CBoard m_Board;
     std::unique_ptr<CSearchPlayer> m_pSearch; // Master only
     size_t m_nTableBytes = 0;
+    std::optional<uint32_t> m_nNextSeed; // the chooser's, when seeded
     CPosition m_Position;
     CPosition m_Incoming; // the position a BOARD block is building
     CMatchInfo m_Info;

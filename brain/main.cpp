@@ -3,12 +3,11 @@
 #include "BrainSession.h"
 #include "FivoraVersion.h"
 #include "LineReader.h"
-#include "PlatformClock.h"
 #include "PlatformFile.h"
-#include "SeededClock.h"
 
 #include <csignal>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <unistd.h>
 
@@ -22,10 +21,10 @@ bool WriteAll(const std::string& text) {
 }
 
 int Play(const CBrainOptions& options) {
-    if (options.HasSeed()) CSeededClock::Install(options.GetSeed());
     std::signal(SIGPIPE, SIG_IGN); // a closed output shows as a failed write
-    CBrainSession session(options.GetLevel(),
-                          options.HasSeed() ? options.GetSeed() : GetTickCount());
+    CBrainSession session(options.GetLevel(), options.HasSeed()
+                                                  ? std::optional<uint32_t>(options.GetSeed())
+                                                  : std::nullopt);
     CLineReader reader(STDIN_FILENO);
     std::string line;
     std::string replies;

@@ -1,6 +1,6 @@
-// The brain's moves are the engine's: ChooseMove for the side to move at the chosen level, with
-// --seed making the chooser's clock read the seed at the first move and one more at each next.
-// Also the command line's answers.
+// The brain's moves at Easy to Hard are the engine's: the chooser for the side to move at the
+// chosen level, as the game's clock would seed it, with --seed standing for the clock's reading
+// at the first move and one more at each next. Also the command line's answers.
 #include "Board.h"
 #include "BrainProcess.h"
 #include "FivoraVersion.h"

@@ -55,7 +55,7 @@ void CheckReplies(std::string_view replies) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int fd = InputFile(data, size);
     // Hard answers at once; its parsing and positions are those of every level.
-    CBrainSession session(2, 1);
+    CBrainSession session(2, 1u);
     CLineReader reader(fd);
     std::string line;
     std::string replies;
