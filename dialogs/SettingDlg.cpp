@@ -22,8 +22,8 @@ CSettingDlg::CSettingDlg(CWnd* pParent)
 CSettingDlg::~CSettingDlg() = default;
 
 BOOL CSettingDlg::OnInitDialog() {
-    CDialog::OnInitDialog(); // fills the level combo: Easy, Normal, Hard
-    // A level outside 0..2 leaves the combo without a selection.
+    CDialog::OnInitDialog(); // fills the level combo: Easy, Normal, Hard, Master
+    // A level outside 0..3 leaves the combo without a selection.
     SendDlgItemMessage(IDC_LEVEL, CB_SETCURSEL, WPARAM(m_nLevel), 0);
     CheckDlgButton(m_nPeopleFirst ? IDC_HUMAN_FIRST : IDC_COMPUTER_FIRST, BST_CHECKED);
     CheckDlgButton(IDC_SOUND, CheckState(m_nSound));

@@ -33,7 +33,7 @@ const DialogItemTemplate kSettingItems[] = {
     {ControlClass::Button, IDC_SOUND, u"Sound Enable", 12, 70, 110, 10,
      BS_AUTOCHECKBOX | WS_TABSTOP, 0, 0},
 };
-const WCHAR* const kLevelNames[] = {u"Easy", u"Normal", u"Hard"};
+const WCHAR* const kLevelNames[] = {u"Easy", u"Normal", u"Hard", u"Master"};
 const DialogInitData kSettingInit[] = {{IDC_LEVEL, kLevelNames, int(std::size(kLevelNames))}};
 
 const DialogItemTemplate kSaveItems[] = {

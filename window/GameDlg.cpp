@@ -45,6 +45,14 @@ constexpr COLORREF kCursorColor = RGB(255, 0, 255);
 constexpr int kCursorWidth = 2;
 constexpr BoardPos kCentre{kCentreLine, kCentreLine};
 
+// Master thinks on a worker for up to a second a move; its answer comes back as this message.
+constexpr int kMasterLevel = 3;
+constexpr SearchLimits kMasterLimits = {1000, 0};
+constexpr UINT kSearchAnswer = WM_APP + 1;
+// While it thinks, the board's points take no tap and show the wait cursor.
+constexpr RECT kGridRect = {kGridOrigin, kGridOrigin, kGridEnd + 1, kGridEnd + 1};
+constexpr BoardPos kNoPoint{-1, -1};
+
 constexpr BYTE kSwissFamily = 0x20; // default pitch
 constexpr LONG kStatusFontHeight = -12;
 
@@ -69,6 +77,7 @@ CBoard* NewBoard() {
     return new (std::nothrow) CBoard();
 }
 CBoard* (*g_boardFactory)() = NewBoard;
+SearchLimits g_masterLimits = kMasterLimits;
 
 void DrawStatusText(CDC& dc, const WCHAR* text, RECT rect) {
     dc.DrawText(text, -1, &rect, DT_RIGHT | DT_VCENTER);
@@ -78,6 +87,10 @@ void DrawStatusText(CDC& dc, const WCHAR* text, RECT rect) {
 
 void SetBoardFactoryForTests(CBoard* (*factory)()) {
     g_boardFactory = factory ? factory : NewBoard;
+}
+
+void SetMasterLimitsForTests(const SearchLimits* limits) {
+    g_masterLimits = limits ? *limits : kMasterLimits;
 }
 
 BEGIN_MESSAGE_MAP(CGameDlg, CDialog)
@@ -96,11 +109,13 @@ ON_COMMAND(ID_SAVE_GAME, OnSaveGame)
 ON_COMMAND(ID_SETTING, OnSetting)
 ON_COMMAND(ID_ABOUT, OnAbout)
 ON_COMMAND(ID_APP_EXIT, OnExit)
+ON_MESSAGE(kSearchAnswer, OnSearchAnswer)
 END_MESSAGE_MAP()
 
 // ---- State and lifecycle ---------------------------------------------------------------------
 
-CGameDlg::CGameDlg(CWnd* pParent) : CGameWindow(IDD_GAME, pParent) {
+CGameDlg::CGameDlg(CWnd* pParent)
+    : CGameWindow(IDD_GAME, pParent), m_searchWorker(*this, kSearchAnswer) {
     m_hIcon = LoadIcon(IDI_APP);
 
     for (UINT id : kKeptBitmaps)
@@ -176,6 +191,7 @@ void CGameDlg::OnOK() {
 
 void CGameDlg::ExitGame() {
     if (MessageBox(kQuitQuestion, kCaption, MB_YESNO) == IDNO) return;
+    StopThinking();
     m_pBoard.reset();
     PlaySoundIfOn(IDW_GOODBYE);
     SaveSettings(m_nPeopleFirst, m_nComputerLevel, m_nSound);
@@ -212,10 +228,12 @@ void CGameDlg::OnLButtonDown(UINT nFlags, CPoint point) {
         LeaveWelcome();
         return;
     }
+    if (IsThinking()) return; // the board waits for the computer's answer
     // A real tap hides the keyboard's cursor; a press made at the cursor keeps it.
     if (nFlags & MK_LBUTTON) m_bCursorShown = 0;
     if (m_bGameOver == 1) return;
     m_bShowHint = 0;
+    m_searchedHint = kNoPoint;
 
     BoardPos cell;
     if (!PixelToCell(point.x, point.y, &cell)) {
@@ -234,22 +252,70 @@ void CGameDlg::OnLButtonDown(UINT nFlags, CPoint point) {
         return;
     }
 
+    if (!Reply()) return;
+    CDialog::OnLButtonDown(nFlags, point);
+}
+
+bool CGameDlg::IsMaster() const {
+    return m_nComputerLevel == kMasterLevel;
+}
+
+// The computer's move for the side to move. Master searches on its worker and answers by
+// message; the other levels (and Master without a worker) choose here. False: the game ended.
+bool CGameDlg::Reply() {
+    if (IsMaster() && StartSearch(SEARCH_REPLY)) return true;
     const int side = m_pBoard->GetSideToMove();
     BoardPos reply;
-    if (m_pBoard->ChooseMove(&reply, side)) {
-        m_pBoard->PlaceStone(reply.x, reply.y, side);
+    const int found = m_pBoard->ChooseMove(&reply, side);
+    return PlaceReply(found ? &reply : nullptr, side);
+}
+
+// The computer's stone, if it found a point, and what it leads to. False: the game ended.
+bool CGameDlg::PlaceReply(const BoardPos* reply, int side) {
+    if (reply) {
+        m_pBoard->PlaceStone(reply->x, reply->y, side);
         Invalidate(FALSE);
         if (m_pBoard->CheckFive()) {
             m_bGameOver = 1;
             AfxMessageBox(IDS_YOU_LOSE, MB_OK);
-            return;
+            return false;
         }
     }
     if (IsBoardFull(*m_pBoard)) {
         EndInDraw();
-        return;
+        return false;
     }
-    CDialog::OnLButtonDown(nFlags, point);
+    return true;
+}
+
+bool CGameDlg::StartSearch(SearchPurpose purpose) {
+    if (!m_searchWorker.Start(*m_pBoard, m_pBoard->GetSideToMove(), purpose, g_masterLimits))
+        return false;
+    ShowWaitCursor(&kGridRect);
+    return true;
+}
+
+// Before the position changes under it or the game ends: a running search is stopped and its
+// answer forgotten, and so is a hint it gave. Returns what it was searching for.
+SearchPurpose CGameDlg::StopThinking() {
+    m_searchedHint = kNoPoint;
+    HideWaitCursor();
+    return m_searchWorker.Stop();
+}
+
+// Timers, paints, menus and dialogs ran on meanwhile; the answer lands now, whatever is open.
+LRESULT CGameDlg::OnSearchAnswer(WPARAM wParam, LPARAM lParam) {
+    SearchAnswer answer;
+    if (!m_searchWorker.TakeAnswer(wParam, lParam, &answer)) return 0; // a stopped search's
+    HideWaitCursor();
+    if (answer.purpose == SEARCH_HINT) {
+        m_searchedHint = answer.found ? answer.point : kNoPoint;
+        m_bShowHint = 1;
+        Invalidate(FALSE);
+    } else {
+        PlaceReply(answer.found ? &answer.point : nullptr, answer.side);
+    }
+    return 0;
 }
 
 // Nobody can move any more: the game ends as a win or a loss does, without a line to show.
@@ -263,6 +329,7 @@ void CGameDlg::OnNewGame() {
         if (m_pBoard->GetMoveCount() == 0) return;
         if (MessageBox(kNewGameQuestion, kCaption, MB_YESNO) == IDNO) return;
     }
+    StopThinking();
     m_nMoveCount = 0;
     m_nElapsedSeconds = 0;
     m_bGameOver = 0;
@@ -324,8 +391,18 @@ void CGameDlg::OnToolNewGame() {
 // Back and Hint from the menu do not repaint, as on the handheld: the next paint shows them.
 void CGameDlg::OnBack() {
     if (m_bGameOver == 1) return;
-    m_pBoard->TakeBackTwo();
+    if (StopThinking() == SEARCH_REPLY)
+        TakeBackHumansStone();
+    else
+        m_pBoard->TakeBackTwo();
     PlaySoundIfOn(IDW_BACK);
+}
+
+// The computer had not answered yet: only the human's stone goes, and the turn is the human's.
+void CGameDlg::TakeBackHumansStone() {
+    const int human = m_pBoard->GetSideToMove() == CELL_BLACK ? CELL_WHITE : CELL_BLACK;
+    m_pBoard->TakeBackOne();
+    m_pBoard->SetSideToMove(human);
 }
 
 void CGameDlg::OnToolBack() {
@@ -334,7 +411,11 @@ void CGameDlg::OnToolBack() {
 }
 
 void CGameDlg::OnHint() {
-    if (m_bGameOver == 0) m_bShowHint = 1;
+    if (m_bGameOver == 1) return;
+    if (!IsMaster())
+        m_bShowHint = 1;
+    else if (!IsThinking())
+        StartSearch(SEARCH_HINT); // shown when it answers
 }
 
 void CGameDlg::OnToolHint() {
@@ -357,11 +438,15 @@ void CGameDlg::OnExit() {
 // ---- Dialog commands -------------------------------------------------------------------------
 
 void CGameDlg::OnLoadGame() {
+    // The dialog loads into the board itself, so nothing may land on it meanwhile.
+    const SearchPurpose stopped = StopThinking();
     CLoadGameDlg dlg(nullptr);
     if (dlg.DoModal() == IDOK) {
         // On purpose from the stone count of this game, not of the loaded position.
         m_pBoard->SetSideToMove(m_pBoard->GetMoveCount() % 2 == 0 ? CELL_BLACK : CELL_WHITE);
         m_bGameOver = 0;
+    } else if (stopped == SEARCH_REPLY) {
+        Reply(); // the computer still owes its move
     }
 }
 
@@ -377,10 +462,14 @@ void CGameDlg::OnSetting() {
     dlg.m_nPeopleFirst = m_nPeopleFirst;
     dlg.m_nSound = m_nSound;
     if (dlg.DoModal() == IDOK) {
+        // A search for the old level is given up; a move it owed is made at the new one.
+        const SearchPurpose stopped =
+            dlg.m_nLevel != m_nComputerLevel ? StopThinking() : SEARCH_NONE;
         m_nComputerLevel = dlg.m_nLevel;
         m_nPeopleFirst = dlg.m_nPeopleFirst;
         m_nSound = dlg.m_nSound;
         m_pBoard->SetLevel(m_nComputerLevel);
+        if (stopped == SEARCH_REPLY) Reply();
     }
 }
 
@@ -493,9 +582,17 @@ void CGameDlg::DrawWinningLines(CDC& dc, const std::vector<WinningLine>& lines) 
     DeleteObject(pen);
 }
 
+// Master's hint is the point its search answered; the other levels choose one at every paint.
+int CGameDlg::FindHint(BoardPos* hint) {
+    if (!IsMaster()) return m_pBoard->ChooseMove(hint, m_pBoard->GetSideToMove());
+    if (m_pBoard->GetCell(m_searchedHint.x, m_searchedHint.y) != CELL_EMPTY) return 0;
+    *hint = m_searchedHint;
+    return 1;
+}
+
 void CGameDlg::DrawHint(CDC& dc) {
     BoardPos hint;
-    if (!m_pBoard->ChooseMove(&hint, m_pBoard->GetSideToMove())) return;
+    if (!FindHint(&hint)) return;
     CPoint pixel;
     CellToPixel(hint.x, hint.y, &pixel);
     CDC hintDC;

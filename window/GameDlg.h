@@ -9,6 +9,8 @@
 #include "Gdi.h"
 #include "MessageMap.h"
 #include "PlatformGeometry.h"
+#include "SearchLimits.h"
+#include "SearchWorker.h"
 
 #include <memory>
 #include <vector>
@@ -43,6 +45,8 @@ class CGameDlg : public CGameWindow {
     HFONT GetStatusFont() const { return m_hStatusFont; }
     int IsCursorShown() const { return m_bCursorShown; }
     BoardPos GetCursor() const { return m_cursor; }
+    // The Master level's search is running (for the computer's move or a hint).
+    int IsThinking() const { return m_searchWorker.GetPurpose() != SEARCH_NONE; }
 
     // Message handlers.
     void OnPaint();
@@ -60,6 +64,7 @@ class CGameDlg : public CGameWindow {
     void OnSetting();
     void OnAbout();
     void OnExit();
+    LRESULT OnSearchAnswer(WPARAM wParam, LPARAM lParam);
 
   private:
     friend class GameDlgTestAccess; // tests set up positions and states directly
@@ -76,6 +81,13 @@ class CGameDlg : public CGameWindow {
     void LeaveWelcome();
     void MoveCursor(int dx, int dy);
     void PlaceAtCursor();
+    bool IsMaster() const;
+    bool Reply();
+    bool PlaceReply(const BoardPos* reply, int side);
+    bool StartSearch(SearchPurpose purpose);
+    SearchPurpose StopThinking();
+    void TakeBackHumansStone();
+    int FindHint(BoardPos* hint);
 
     // State, in this order.
     HICON m_hIcon;
@@ -98,9 +110,14 @@ class CGameDlg : public CGameWindow {
     // The keyboard's board cursor: shown from an arrow key until the next tap.
     BoardPos m_cursor{kCentreLine, kCentreLine};
     int m_bCursorShown = 0;
+    // The Master level thinks on a worker; its hint is the point that the search answered.
+    CSearchWorker m_searchWorker;
+    BoardPos m_searchedHint{-1, -1};
 
     DECLARE_MESSAGE_MAP()
 };
 
 // Test seam: how the init hook allocates the board (nullptr restores plain allocation).
 void SetBoardFactoryForTests(CBoard* (*factory)());
+// Test seam: how long the Master level thinks (nullptr restores up to a second a move).
+void SetMasterLimitsForTests(const SearchLimits* limits);

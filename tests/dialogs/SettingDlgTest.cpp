@@ -74,6 +74,8 @@ TEST(SettingDlgTest, ShowsWhatItIsHandedAndOkHandsBackWhatItShows) {
     } cases[] = {
         {{0, 1, 1}, 0, true, true, {0, 1, 1}},      {{2, 0, 1}, 2, false, true, {2, 0, 1}},
         {{1, 5, 0}, 1, true, false, {1, 1, 0}},   // any nonzero first player is the human
+        {{3, 1, 1}, 3, true, true, {3, 1, 1}},    // Master
+        {{4, 1, 0}, -1, true, false, {-1, 1, 0}}, // the first level past Master is out of range
         {{7, 1, -4}, -1, true, true, {-1, 1, 1}}, // a level out of range shows none, comes back -1
         {{-1, 0, 0}, -1, false, false, {-1, 0, 0}},
     };
@@ -86,7 +88,7 @@ TEST(SettingDlgTest, ShowsWhatItIsHandedAndOkHandsBackWhatItShows) {
             shown = Read(dlg);
             PressFrame(dlg, "OK");
         });
-        EXPECT_EQ(shown.levels, (QStringList{"Easy", "Normal", "Hard"}));
+        EXPECT_EQ(shown.levels, (QStringList{"Easy", "Normal", "Hard", "Master"}));
         EXPECT_EQ(shown.levelIndex, c.levelIndex);
         EXPECT_EQ(shown.human, c.human);
         EXPECT_EQ(shown.computer, !c.human);
@@ -97,7 +99,7 @@ TEST(SettingDlgTest, ShowsWhatItIsHandedAndOkHandsBackWhatItShows) {
 }
 
 // The user's choices, made through the controls.
-void ChooseHardComputerAndSilence(CSettingDlg& dlg) {
+void ChooseMasterComputerAndSilence(CSettingDlg& dlg) {
     QComboBox* combo = Control<QComboBox>(dlg, IDC_LEVEL);
     combo->setFocus();
     QTest::keyClick(combo, Qt::Key_End);
@@ -109,13 +111,13 @@ TEST(SettingDlgTest, OkHandsBackTheChoicesMade) {
     CSettingDlg dlg;
     bool humanAfterChoice = true;
     const int result = RunModal(dlg, [&] {
-        ChooseHardComputerAndSilence(dlg);
+        ChooseMasterComputerAndSilence(dlg);
         humanAfterChoice = Control<QRadioButton>(dlg, IDC_HUMAN_FIRST)->isChecked();
         PressFrame(dlg, "OK");
     });
     EXPECT_FALSE(humanAfterChoice) << "the two radio buttons exclude each other";
     EXPECT_EQ(result, IDOK);
-    EXPECT_EQ(Fields(dlg), (Values{2, 0, 0}));
+    EXPECT_EQ(Fields(dlg), (Values{3, 0, 0})) << "the last level is Master";
 }
 
 TEST(SettingDlgTest, CancelHandsNothingBack) {
@@ -124,7 +126,7 @@ TEST(SettingDlgTest, CancelHandsNothingBack) {
         CSettingDlg dlg;
         Hand(dlg, {7, 1, 1});
         const int result = RunModal(dlg, [&] {
-            ChooseHardComputerAndSilence(dlg);
+            ChooseMasterComputerAndSilence(dlg);
             if (QString(how) == "Escape")
                 QTest::keyClick(PlatformProbe::Widget(dlg), Qt::Key_Escape);
             else

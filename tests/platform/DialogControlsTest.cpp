@@ -163,10 +163,11 @@ TEST(DialogControls, StylesBecomeTheControlsBehaviour) {
 TEST(DialogControls, ComboIsFilledFromInitDataWithoutASelection) {
     WhileOpen(IDD_SETTING, [](CDialog& dialog) {
         auto* combo = Control<QComboBox>(dialog, IDC_LEVEL);
-        ASSERT_EQ(combo->count(), 3);
+        ASSERT_EQ(combo->count(), 4);
         EXPECT_EQ(combo->itemText(0), "Easy");
         EXPECT_EQ(combo->itemText(1), "Normal");
         EXPECT_EQ(combo->itemText(2), "Hard");
+        EXPECT_EQ(combo->itemText(3), "Master");
         EXPECT_EQ(dialog.SendDlgItemMessage(IDC_LEVEL, CB_GETCURSEL), CB_ERR);
 
         struct Case {
