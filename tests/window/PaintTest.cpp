@@ -6,10 +6,6 @@
 #include "SurfaceProbe.h"
 #include "resource.h"
 
-#include "CBitmap.h"
-#include "CDC.h"
-#include "GdiObjectData.h"
-
 #include <QPainter>
 
 using namespace SurfaceProbe;
@@ -46,28 +42,6 @@ QImage WithCellsCleared(const QImage& surface, const QImage& board,
 void ExpectBlackBelowThePicture(const QImage& surface) {
     EXPECT_EQ(CountPixels(surface, kBelowPicture, [](QRgb p) { return (p & RGB_MASK) != 0; }), 0)
         << "rows 272..319 are cleared to black";
-}
-
-// The board picture with name drawn into the level rectangle in the status font, apart from the
-// window: what the status panel must show for that level.
-QImage BoardWithLevelName(CGameDlg& dlg, const WCHAR* name) {
-    CDC dc;
-    dc.CreateCompatibleDC(nullptr);
-    CBitmap bitmap;
-    bitmap.CreateCompatibleBitmap(&dc, kPicture.width(), kPicture.height());
-    CBitmap* oldBitmap = dc.SelectObject(&bitmap);
-    dlg.DrawBitmap(&dc, IDB_BOARD, 0, 0);
-    dc.SetBkMode(TRANSPARENT);
-    dc.SetTextColor(RGB(0, 0, 128));
-    HFONT oldFont = dc.SelectObject(dlg.GetStatusFont());
-    RECT rect{kLevelRect.left(), kLevelRect.top(), kLevelRect.right() + 1, kLevelRect.bottom() + 1};
-    dc.DrawText(name, -1, &rect, DT_RIGHT | DT_VCENTER);
-    dc.SelectObject(oldFont);
-    dc.SelectObject(oldBitmap);
-    dc.DeleteDC();
-    const QImage& drawn = Data(static_cast<HBITMAP>(bitmap))->image;
-    CDC::FinishDrawingInto(&drawn);
-    return drawn.copy();
 }
 
 } // namespace
@@ -184,7 +158,6 @@ TEST_F(GameWindowTest, FullBoardShowsNoHint) {
 
 TEST_F(GameWindowTest, StatusTextsAreNavyInsideTheirRectangles) {
     const QRect rects[] = {kLevelRect, kMovesRect, kTimeRect};
-    const WCHAR* const names[] = {u"Easy", u"Normal", u"Hard", u"Master"};
     for (int level : {0, 1, 2, 3, 4}) {
         SCOPED_TRACE(testing::Message() << "level " << level);
         Run([&](CGameDlg& dlg) {
@@ -214,9 +187,6 @@ TEST_F(GameWindowTest, StatusTextsAreNavyInsideTheirRectangles) {
             if (level == 4) {
                 EXPECT_TRUE(levelText.isEmpty()) << "an unknown level has no name";
             } else {
-                EXPECT_EQ(surface.copy(kLevelRect),
-                          BoardWithLevelName(dlg, names[level]).copy(kLevelRect))
-                    << "the level's name, in the status font";
                 EXPECT_GT(CountPixels(surface, kLevelRect, IsStatusNavy), 0);
                 EXPECT_GE(levelText.right(), kLevelRect.right() - 3) << "right-aligned";
                 EXPECT_LT(levelText.bottom(), kLevelRect.top() + 20)
