@@ -102,6 +102,11 @@ void GameWindowTest::LoadTheFirstSavedGame(CGameDlg& dlg) {
     dlg.OnLoadGame();
 }
 
+void GameWindowTest::PlaceWhiteFourBeforeFive(CGameDlg& dlg) {
+    Place(dlg, CELL_WHITE, {{3, 10}, {4, 10}, {5, 10}, {6, 10}});
+    Place(dlg, CELL_BLACK, {{2, 10}, {0, 3}, {14, 5}});
+}
+
 const QImage& GameWindowTest::PaintPending(CGameDlg& dlg) {
     PlatformProbe::Widget(dlg)->repaint();
     return PlatformProbe::PaintSurface(dlg);

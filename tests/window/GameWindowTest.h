@@ -36,6 +36,8 @@ class GameWindowTest : public testing::Test {
     // Runs the window's Load Game command and presses its dialog's Load button: the first saved
     // game, as the list sorts them, is loaded.
     static void LoadTheFirstSavedGame(CGameDlg& dlg);
+    // White has four with one open end, so its only five is at (7, 10); black threatens nothing.
+    static void PlaceWhiteFourBeforeFive(CGameDlg& dlg);
 
     // Lets the window paint what it was asked to paint (nothing if it was asked nothing) and
     // returns its surface.

@@ -115,7 +115,7 @@ TEST_F(MasterTest, TheComputersStoneLandsWhenTheWorkerAnswersAndTheBoardWaitsFor
     EXPECT_TRUE(m_boxes.Seen().empty());
 }
 
-TEST_F(GameWindowTest, LevelsBelowMasterStillAnswerInsideTheTap) {
+TEST_F(MasterTest, LevelsBelowMasterStillAnswerInsideTheTap) {
     for (int level : {0, 1, 2}) {
         SCOPED_TRACE(level);
         StoredSettings::Write(1, level, 1);
@@ -124,8 +124,7 @@ TEST_F(GameWindowTest, LevelsBelowMasterStillAnswerInsideTheTap) {
             Tap(dlg, 7, 7);
             EXPECT_FALSE(dlg.IsThinking());
             EXPECT_EQ(dlg.GetBoard()->GetMoveCount(), 2);
-            const QWidget* under = dlg.GetWidget()->childAt(CellCentreOf(0, 0));
-            EXPECT_TRUE(!under || under->cursor().shape() != Qt::WaitCursor);
+            EXPECT_FALSE(WaitCursorAt(dlg, CellCentreOf(0, 0)));
         });
     }
 }
@@ -271,9 +270,7 @@ TEST_F(MasterTest, LoadStopsTheSearchBeforeItsDialogOpens) {
 TEST_F(MasterTest, TheAnswerLandsWhileADialogIsOpenAndItsFiveIsAnnounced) {
     Run([&](CGameDlg& dlg) {
         Start(dlg);
-        // White completes five only at (7, 10); black's stones threaten nothing.
-        Place(dlg, CELL_WHITE, {{3, 10}, {4, 10}, {5, 10}, {6, 10}});
-        Place(dlg, CELL_BLACK, {{2, 10}, {0, 3}, {14, 5}});
+        PlaceWhiteFourBeforeFive(dlg);
         m_boxes.Answer(QMessageBox::Ok);
         Tap(dlg, 0, 14);
         bool landedInAbout = false;

@@ -164,9 +164,7 @@ TEST_F(GameWindowTest, HumansFiveWinsAndTheComputerDoesNotMove) {
 TEST_F(GameWindowTest, ComputersFiveLoses) {
     Run([&](CGameDlg& dlg) {
         Start(dlg);
-        // White has four with one open end at (7, 10); black's stones threaten nothing.
-        Place(dlg, CELL_WHITE, {{3, 10}, {4, 10}, {5, 10}, {6, 10}});
-        Place(dlg, CELL_BLACK, {{2, 10}, {0, 3}, {14, 5}});
+        PlaceWhiteFourBeforeFive(dlg);
         m_boxes.Answer(QMessageBox::Ok);
 
         Tap(dlg, 0, 14);
