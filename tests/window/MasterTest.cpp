@@ -92,11 +92,14 @@ TEST_F(MasterTest, TheComputersStoneLandsWhenTheWorkerAnswersAndTheBoardWaitsFor
         EXPECT_TRUE(WaitCursorAt(dlg, CellCentreOf(14, 14)));
         EXPECT_FALSE(WaitCursorAt(dlg, QPoint(120, 250))) << "not over the status panel";
 
-        // A tap and the keyboard's place-stone wait for the answer too.
+        // A tap and the keyboard's place-stone (at (6, 7), left of the centre) wait too.
         Tap(dlg, 3, 3);
         QTest::keyClick(dlg.GetWidget(), Qt::Key_Left);
+        QTest::keyClick(dlg.GetWidget(), Qt::Key_Left);
+        ASSERT_EQ(dlg.GetCursor().x, 6);
         QTest::keyClick(dlg.GetWidget(), Qt::Key_Space);
         EXPECT_EQ(dlg.GetBoard()->GetMoveCount(), 1);
+        EXPECT_EQ(dlg.GetBoard()->GetCell(6, 7), CELL_EMPTY);
         EXPECT_EQ(dlg.GetMoveCount(), 1);
         EXPECT_EQ(m_sounds.Ids(), std::vector<UINT>{IDW_CLICK});
 
