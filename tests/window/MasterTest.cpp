@@ -170,8 +170,7 @@ TEST_F(MasterTest, NewGameBackAndExitStopTheSearchAndNoStoneLandsAfter) {
                 }
                 EXPECT_FALSE(dlg.IsThinking());
                 EXPECT_FALSE(WaitCursorAt(dlg, CellCentreOf(7, 7)));
-                QTest::qWait(50);
-                EXPECT_EQ(dlg.GetBoard()->GetMoveCount(), 0) << "nothing landed";
+                EXPECT_EQ(dlg.GetBoard()->GetMoveCount(), 0);
                 EXPECT_EQ(dlg.GetBoard()->GetCell(7, 7), CELL_EMPTY);
                 EXPECT_EQ(dlg.GetBoard()->GetSideToMove(), CELL_BLACK) << "the human's turn";
                 if (c.command == NEW_GAME) {
@@ -181,11 +180,13 @@ TEST_F(MasterTest, NewGameBackAndExitStopTheSearchAndNoStoneLandsAfter) {
                     EXPECT_EQ(dlg.GetMoveCount(), 1) << "Back does not lower the count";
                     EXPECT_EQ(m_sounds.Ids(), std::vector<UINT>{IDW_BACK});
                 }
-                // The game goes on from there.
-                Limit(kQuick);
+                // The game goes on with a new search, before the stopped one's answer could be
+                // handled: that answer, now or still queued, is not taken for the new one's.
+                Limit(kEndless);
                 Tap(dlg, 6, 6);
-                ASSERT_TRUE(WaitForAnswer(dlg));
-                EXPECT_EQ(dlg.GetBoard()->GetMoveCount(), 2);
+                QTest::qWait(50);
+                EXPECT_TRUE(dlg.IsThinking());
+                EXPECT_EQ(dlg.GetBoard()->GetMoveCount(), 1) << "nothing landed";
             });
             if (c.command == EXIT) {
                 EXPECT_EQ(result, IDOK);
