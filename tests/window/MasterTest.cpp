@@ -1,8 +1,10 @@
 // The Master level thinks on a worker thread: the window stays live, the board waits for the
 // answer, and the commands that change the position or end the game stop the search first.
 #include "GameDlgTestAccess.h"
+#include "GameLayout.h"
 #include "GameWindowTest.h"
 #include "ModalDriver.h"
+#include "PlatformProbe.h"
 #include "SavedGamesSandbox.h"
 #include "StoredSettings.h"
 #include "SurfaceProbe.h"
@@ -22,12 +24,12 @@ using namespace SurfaceProbe;
 namespace {
 
 constexpr int kMaster = 3;
-// A few thousand nodes: the answer comes almost at once, the same every run.
+// A few thousand nodes: the answer comes almost at once.
 constexpr SearchLimits kQuick{0, 3000};
 // No limit at all: it thinks until it is stopped.
 constexpr SearchLimits kEndless{0, 0};
 
-const QRect kGrid(8, 8, 225, 225);
+const QRect kGrid{kGridOrigin, kGridOrigin, BOARD_SIZE* kGridPitch, BOARD_SIZE* kGridPitch};
 
 class MasterTest : public GameWindowTest {
   protected:
@@ -53,7 +55,7 @@ class MasterTest : public GameWindowTest {
         return WaitFor([&] { return !dlg.IsThinking(); });
     }
     static bool WaitCursorAt(CGameDlg& dlg, QPoint logical) {
-        const QWidget* child = dlg.GetWidget()->childAt(logical);
+        const QWidget* child = PlatformProbe::Widget(dlg)->childAt(logical);
         return child && child->cursor().shape() == Qt::WaitCursor;
     }
     static BoardPos LastMove(CGameDlg& dlg) {
@@ -94,10 +96,10 @@ TEST_F(MasterTest, TheComputersStoneLandsWhenTheWorkerAnswersAndTheBoardWaitsFor
 
         // A tap and the keyboard's place-stone (at (6, 7), left of the centre) wait too.
         Tap(dlg, 3, 3);
-        QTest::keyClick(dlg.GetWidget(), Qt::Key_Left);
-        QTest::keyClick(dlg.GetWidget(), Qt::Key_Left);
+        QTest::keyClick(PlatformProbe::Widget(dlg), Qt::Key_Left);
+        QTest::keyClick(PlatformProbe::Widget(dlg), Qt::Key_Left);
         ASSERT_EQ(dlg.GetCursor().x, 6);
-        QTest::keyClick(dlg.GetWidget(), Qt::Key_Space);
+        QTest::keyClick(PlatformProbe::Widget(dlg), Qt::Key_Space);
         EXPECT_EQ(dlg.GetBoard()->GetMoveCount(), 1);
         EXPECT_EQ(dlg.GetBoard()->GetCell(6, 7), CELL_EMPTY);
         EXPECT_EQ(dlg.GetMoveCount(), 1);
@@ -155,17 +157,17 @@ TEST_F(MasterTest, NewGameBackAndExitStopTheSearchAndNoStoneLandsAfter) {
                 switch (c.command) {
                 case NEW_GAME:
                     m_boxes.Answer(QMessageBox::Yes);
-                    dlg.DispatchCommand(ID_NEW_GAME);
+                    PlatformProbe::SendCommand(dlg, ID_NEW_GAME);
                     break;
                 case BACK:
-                    dlg.DispatchCommand(ID_BACK);
+                    PlatformProbe::SendCommand(dlg, ID_BACK);
                     break;
                 case TOOL_BACK:
-                    dlg.DispatchCommand(ID_TOOL_BACK);
+                    PlatformProbe::SendCommand(dlg, ID_TOOL_BACK);
                     break;
                 case EXIT:
                     m_boxes.Answer(QMessageBox::Yes);
-                    dlg.DispatchCommand(ID_APP_EXIT);
+                    PlatformProbe::SendCommand(dlg, ID_APP_EXIT);
                     return;
                 }
                 EXPECT_FALSE(dlg.IsThinking());
@@ -203,7 +205,7 @@ TEST_F(MasterTest, BackWhenTheComputerHasAnsweredTakesBothStones) {
         ASSERT_TRUE(WaitForAnswer(dlg));
         Tap(dlg, 3, 3);
         ASSERT_TRUE(WaitForAnswer(dlg));
-        dlg.DispatchCommand(ID_BACK);
+        PlatformProbe::SendCommand(dlg, ID_BACK);
         EXPECT_EQ(dlg.GetBoard()->GetMoveCount(), 2);
         EXPECT_EQ(dlg.GetBoard()->GetCell(3, 3), CELL_EMPTY);
         EXPECT_EQ(dlg.GetBoard()->GetCell(7, 7), CELL_BLACK);
@@ -229,7 +231,7 @@ TEST_F(MasterTest, ANewLevelFromSettingMakesTheOwedMoveAndOtherChangesLetItThink
             Start(dlg);
             Tap(dlg, 7, 7);
             CallWhenModal([&] { ChooseInSetting(c.level, c.toggleSound); });
-            dlg.DispatchCommand(ID_SETTING);
+            PlatformProbe::SendCommand(dlg, ID_SETTING);
             EXPECT_EQ(dlg.GetComputerLevel(), c.level);
             EXPECT_EQ(dlg.GetSound(), c.toggleSound ? 0 : 1);
             EXPECT_EQ(bool(dlg.IsThinking()), c.thinkingAfter);
@@ -255,7 +257,7 @@ TEST_F(MasterTest, LoadStopsTheSearchBeforeItsDialogOpens) {
                 thinkingInDialog = dlg.IsThinking();
                 PressInModal(button);
             });
-            dlg.DispatchCommand(ID_LOAD_GAME);
+            PlatformProbe::SendCommand(dlg, ID_LOAD_GAME);
             EXPECT_FALSE(thinkingInDialog);
             if (QString(button) == "Cancel") {
                 EXPECT_TRUE(dlg.IsThinking()) << "the computer still owes its move";
@@ -285,7 +287,7 @@ TEST_F(MasterTest, TheAnswerLandsWhileADialogIsOpenAndItsFiveIsAnnounced) {
             overInAbout = WaitFor([&] { return !m_boxes.Seen().empty(); }) && dlg.IsGameOver();
             about->close();
         });
-        dlg.DispatchCommand(ID_ABOUT);
+        PlatformProbe::SendCommand(dlg, ID_ABOUT);
         EXPECT_TRUE(landedInAbout);
         EXPECT_TRUE(overInAbout);
         EXPECT_EQ(m_boxes.Seen(), (std::vector<SeenBox>{{"Sorry, but You LOSE.", "window_tests"}}));
@@ -298,7 +300,7 @@ TEST_F(MasterTest, HintIsSearchedOnTheWorkerAndShownWhenItAnswers) {
         // Black, to move, completes five only at (7, 2): that is the hint.
         Place(dlg, CELL_BLACK, {{3, 2}, {4, 2}, {5, 2}, {6, 2}});
         Place(dlg, CELL_WHITE, {{2, 2}, {9, 9}, {10, 10}, {11, 12}});
-        dlg.DispatchCommand(ID_TOOL_HINT);
+        PlatformProbe::SendCommand(dlg, ID_TOOL_HINT);
         EXPECT_TRUE(dlg.IsThinking());
         EXPECT_TRUE(WaitCursorAt(dlg, CellCentreOf(7, 7)));
         EXPECT_EQ(CountPixels(PaintPending(dlg), kGrid, IsHintRed), 0) << "not before the answer";
@@ -322,13 +324,13 @@ TEST_F(GameWindowTest, MasterChosenInSettingPlaysAndIsStoredAtExit) {
     Run([&](CGameDlg& dlg) {
         Start(dlg);
         CallWhenModal([] { ChooseInSetting(kMaster, false); });
-        dlg.DispatchCommand(ID_SETTING);
+        PlatformProbe::SendCommand(dlg, ID_SETTING);
         EXPECT_EQ(dlg.GetComputerLevel(), kMaster);
         EXPECT_EQ(dlg.GetBoard()->GetLevel(), kMaster);
         Tap(dlg, 7, 7);
         EXPECT_TRUE(dlg.IsThinking());
         m_boxes.Answer(QMessageBox::Yes);
-        dlg.DispatchCommand(ID_APP_EXIT);
+        PlatformProbe::SendCommand(dlg, ID_APP_EXIT);
     });
     SetMasterLimitsForTests(nullptr);
     EXPECT_EQ(StoredSettings::Read().computerLevel, kMaster);
