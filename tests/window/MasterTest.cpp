@@ -29,7 +29,8 @@ constexpr SearchLimits kQuick{0, 3000};
 // No limit at all: it thinks until it is stopped.
 constexpr SearchLimits kEndless{0, 0};
 
-const QRect kGrid{kGridOrigin, kGridOrigin, BOARD_SIZE* kGridPitch, BOARD_SIZE* kGridPitch};
+constexpr int kGridPixels = BOARD_SIZE * kGridPitch;
+const QRect kGrid{kGridOrigin, kGridOrigin, kGridPixels, kGridPixels};
 
 class MasterTest : public GameWindowTest {
   protected:
