@@ -76,9 +76,10 @@ class LoadGameDlgTest : public ::testing::Test {
     TestGameWindow game;
 };
 
-// Only saved games are offered: notes.txt, a.bak, x and D.DAT are not, ".dat" is an empty line.
+// Only saved games are offered: notes.txt, a.bak, x, D.DAT and a save's temporary are not, ".dat"
+// is an empty line.
 TEST_F(LoadGameDlgTest, ListsTheSavedGamesWithoutDatSortedAndSelectsTheFirst) {
-    for (const char* name : {"a.bak", "x", "D.DAT", "dat", ".dat"})
+    for (const char* name : {"a.bak", "x", "D.DAT", "dat", ".dat", "b.dat.tmp.123.Ab12Cd"})
         sandbox.Write(name, "");
     CLoadGameDlg dlg;
     Seen seen;
