@@ -140,8 +140,9 @@ LONG CRegistryStore::Open(HKEY parent, const WCHAR* subKey, bool create, HKEY* r
     const bool exists = path.isEmpty() || CRegistryText::FindKey(m_tree, path);
     if (!exists && !create) return ERROR_FILE_NOT_FOUND;
     if (!exists) {
-        if (!CRegistryText::AddKeyWithParents(m_tree, path)) return ERROR_NOT_ENOUGH_QUOTA;
-        m_changed = true;
+        RegistryTree before = m_tree; // past the key limit, parents may have been added
+        const bool added = CRegistryText::AddKeyWithParents(m_tree, path) != nullptr;
+        if (KeepChange(added, std::move(before)) != ERROR_SUCCESS) return ERROR_NOT_ENOUGH_QUOTA;
     }
     if (disposition) *disposition = exists ? REG_OPENED_EXISTING_KEY : REG_CREATED_NEW_KEY;
     m_handles.push_back(std::make_unique<RegistryKeyHandle>(RegistryKeyHandle{path}));
@@ -176,15 +177,26 @@ LONG CRegistryStore::Set(HKEY key, const WCHAR* name, DWORD type, const BYTE* da
     if (size > DWORD(CRegistryText::kMaxDataBytes)) return ERROR_NOT_ENOUGH_QUOTA;
     RegistryValue value{valueName, type,
                         QByteArray(reinterpret_cast<const char*>(data), qsizetype(size))};
+    RegistryTree before = m_tree; // cheap: names and data are shared until changed
     switch (CRegistryText::StoreValue(m_tree, *owner, std::move(value))) {
     case CRegistryText::StoreResult::Full:
         return ERROR_NOT_ENOUGH_QUOTA;
     case CRegistryText::StoreResult::Changed:
-        m_changed = true;
-        break;
+        return KeepChange(true, std::move(before));
     case CRegistryText::StoreResult::Unchanged:
         break;
     }
+    return ERROR_SUCCESS;
+}
+
+// A change only part made, or one that would leave the tree too large for its file, is undone:
+// were it kept, no later change could reach the file either.
+LONG CRegistryStore::KeepChange(bool made, RegistryTree&& before) {
+    if (!made || !CRegistryText::FitsInFile(m_tree)) {
+        m_tree = std::move(before);
+        return ERROR_NOT_ENOUGH_QUOTA;
+    }
+    m_changed = true;
     return ERROR_SUCCESS;
 }
 

@@ -27,6 +27,7 @@ class CRegistryStore {
     void ReadFile();
     bool IsOpenHandle(HKEY key) const;
     RegistryKeyData* KeyOf(HKEY key);
+    LONG KeepChange(bool made, RegistryTree&& before);
     LONG Save();
     bool SetAsideDamagedFile() const;
 

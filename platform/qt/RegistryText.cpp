@@ -291,18 +291,17 @@ QString KeyText(const RegistryKeyData& key) {
     return text + QLatin1Char('\n');
 }
 
-// Whether the tree, written, stays within the size of file that is read. A text can grow when
-// written: its parents get sections of their own, and UTF-16 text becomes UTF-8.
-bool FitsInFile(const RegistryTree& tree) {
+} // namespace
+
+// A text can grow when written: parents get sections of their own, UTF-16 text becomes UTF-8.
+bool CRegistryText::FitsInFile(const RegistryTree& tree) {
     qsizetype size = (kHeader + QLatin1String("\n\n")).size();
     for (const RegistryKeyData& key : tree.keys) {
         size += KeyText(key).toUtf8().size();
-        if (size > CRegistryText::kMaxFileBytes) return false;
+        if (size > kMaxFileBytes) return false;
     }
     return true;
 }
-
-} // namespace
 
 QByteArray CRegistryText::Format(const RegistryTree& tree) {
     QString text = kHeader + QLatin1String("\n\n");

@@ -49,6 +49,8 @@ class CRegistryText {
     };
 
     static QByteArray Format(const RegistryTree& tree);
+    // Whether the tree, written, stays within kMaxFileBytes.
+    static bool FitsInFile(const RegistryTree& tree);
     static ParseResult Parse(const QByteArray& text);
 
     // Looks a key up ignoring case; adds it (after its missing parents) when asked to. Adding

@@ -341,6 +341,39 @@ TEST_F(RegistryTest, LongStringsKeepTheirFormAndTheFileStaysWritable) {
     EXPECT_EQ(CRegistryText::Parse(text).tree.valueCount + 1, again.tree.valueCount); // the level
 }
 
+// A change that would make the file larger than what is read is refused, so that the file stays
+// writable and later changes still reach it.
+TEST_F(RegistryTest, AChangeThatWouldOutgrowTheFileIsRefusedAndLaterOnesStored) {
+    QByteArray text = kHeader + kGood;
+    for (int i = 0; i < 515; ++i)
+        text += "\"note" + QByteArray::number(i) + "\"=\"" + QByteArray(2000, 'x') + "\"\n";
+    ASSERT_LT(text.size(), CRegistryText::kMaxFileBytes);
+    WriteFile(text);
+    RegistryReloadForTests();
+    HKEY key = Create(kSettingKey);
+    const QByteArray big(CRegistryText::kMaxDataBytes,
+                         '\x7f'); // written as hex: three times larger
+    EXPECT_EQ(ERROR_NOT_ENOUGH_QUOTA,
+              RegSetValueEx(key, u"big", 0, REG_BINARY,
+                            reinterpret_cast<const BYTE*>(big.constData()), DWORD(big.size())));
+    HKEY deep = nullptr;
+    const std::u16string part = u"\\" + std::u16string(CRegistryText::kMaxNameChars, u'p');
+    std::u16string path = u"deep";
+    for (int i = 1; i < CRegistryText::kMaxDepth; ++i)
+        path += part;
+    EXPECT_EQ(ERROR_NOT_ENOUGH_QUOTA, RegCreateKeyEx(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0,
+                                                     KEY_ALL_ACCESS, nullptr, &deep, nullptr));
+    EXPECT_EQ(ERROR_FILE_NOT_FOUND,
+              RegOpenKeyEx(HKEY_CURRENT_USER, u"deep", 0, KEY_ALL_ACCESS, &deep)); // no parent left
+    SetBinary(key, u"ComputerLevel", {2, 0, 0, 0});
+    EXPECT_EQ(ERROR_SUCCESS, RegCloseKey(key));
+    RegistryReloadForTests();
+    key = Create(kSettingKey);
+    EXPECT_EQ(QByteArray("\x02\x00\x00\x00", 4), Read(key, u"ComputerLevel"));
+    EXPECT_TRUE(Read(key, u"big").isEmpty());
+    RegCloseKey(key);
+}
+
 // Something unreadable where the file should be (here a folder, readable by nobody's rights)
 // is moved aside whole, not overwritten.
 TEST_F(RegistryTest, AnUnreadableFileIsSetAsideNotOverwritten) {
