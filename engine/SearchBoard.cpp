@@ -166,3 +166,10 @@ int CSearchBoard::FindFiveNear(int side, int cell) const {
             }
     return -1;
 }
+
+bool CSearchBoard::SharesLine(int a, int b) {
+    const int dx = XOf(b) - XOf(a), dy = YOf(b) - YOf(a);
+    const int ax = dx < 0 ? -dx : dx, ay = dy < 0 ? -dy : dy;
+    if (ax > 4 || ay > 4) return false;
+    return dx == 0 || dy == 0 || ax == ay;
+}

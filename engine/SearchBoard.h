@@ -61,6 +61,8 @@ class CSearchBoard {
     int64_t ScoreSum(int side) const { return m_nScoreSum[side]; }
     // The first empty point, in board order, where side would make threat; -1 when none.
     int Find(int side, int threat) const;
+    // The two cells lie on one line, within four of each other.
+    static bool SharesLine(int a, int b);
     // An empty point on a line through cell, within four of it, where side would make five.
     int FindFiveNear(int side, int cell) const;
 

@@ -91,7 +91,7 @@ int CSearchPlayer::ChooseRootMove(int side) {
     return IterativeDeepening(side, moves, count);
 }
 
-// A five, the block of the opponent's five, an open four, or a win by fours.
+// A five, the block of the opponent's five, an open four, or a win by fours or threes.
 int CSearchPlayer::ForcedRootMove(int side) {
     const int opponent = 1 - side;
     const int five = m_Board.Find(side, TH_FIVE);
@@ -102,6 +102,7 @@ int CSearchPlayer::ForcedRootMove(int side) {
     if (open >= 0) return open;
     int first = -1;
     if (m_Solver.FindWinByFours(side, 30, SolverBudget(40000), &first)) return first;
+    if (m_Solver.FindWinByThreats(side, 4, SolverBudget(30000), &first)) return first;
     return -1;
 }
 
@@ -111,22 +112,34 @@ uint64_t CSearchPlayer::SolverBudget(uint64_t wanted) const {
     return used >= m_Budget.nodes ? 0 : std::min(wanted, m_Budget.nodes - used);
 }
 
-// The moves worth searching, those after which the opponent wins by fours last.
+// The moves worth searching: those after which the opponent wins by fours come last, after
+// those where it wins with threes as well; only the best kind is searched.
 int CSearchPlayer::CollectRootMoves(int side, RootMove* moves) {
     int16_t cells[CSearchBoard::POINTS];
     const int count = GenerateMoves(side, -1, ROOT_WIDTH, cells);
     const int opponent = 1 - side;
-    int safe = 0;
+    int kinds[3] = {0, 0, 0};
     for (int i = 0; i < count; ++i) {
         m_Board.Place(cells[i], side);
         int first = -1;
-        const bool loses = m_Solver.FindWinByFours(opponent, 20, SolverBudget(2000), &first);
+        int loss = LOSES_NOT;
+        if (m_Solver.FindWinByFours(opponent, 20, SolverBudget(2000), &first))
+            loss = LOSES_TO_FOURS;
+        else if (m_Solver.FindWinByThreats(opponent, 3, SolverBudget(3000), &first))
+            loss = LOSES_TO_THREES;
         m_Board.Remove(cells[i]);
-        moves[i] = RootMove{cells[i], loses};
-        safe += loses ? 0 : 1;
+        moves[i] = RootMove{cells[i], int8_t(loss)};
+        ++kinds[loss];
     }
-    std::stable_partition(moves, moves + count, [](const RootMove& m) { return !m.loses; });
-    return safe > 0 ? safe : count; // when every move loses, the search picks the longest defence
+    // By kind, keeping the order within each; stable_sort would allocate.
+    RootMove sorted[CSearchBoard::POINTS];
+    int next = 0;
+    for (int loss = LOSES_NOT; loss <= LOSES_TO_FOURS; ++loss)
+        for (int i = 0; i < count; ++i)
+            if (moves[i].loss == loss) sorted[next++] = moves[i];
+    std::copy(sorted, sorted + count, moves);
+    return kinds[LOSES_NOT] > 0 ? kinds[LOSES_NOT]
+                                : (kinds[LOSES_TO_THREES] > 0 ? kinds[LOSES_TO_THREES] : count);
 }
 
 int CSearchPlayer::IterativeDeepening(int side, RootMove* moves, int count) {

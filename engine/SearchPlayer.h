@@ -37,9 +37,10 @@ class CSearchPlayer : public CPlayer {
     static constexpr int WIDTH = 14;      // moves tried where nothing is forced
     static constexpr int ROOT_WIDTH = 32;
 
+    enum Loss : int8_t { LOSES_NOT, LOSES_TO_THREES, LOSES_TO_FOURS }; // what the reply wins by
     struct RootMove {
         int16_t cell;
-        bool loses; // the opponent then wins by fours
+        int8_t loss;
     };
 
     int ChooseRootMove(int side);

@@ -24,6 +24,11 @@ int CThreatSolver::CollectFours(int side, int16_t* moves) const {
     return count;
 }
 
+bool CThreatSolver::FindWinByThreats(int side, int depth, uint64_t budget, int* first) {
+    m_nLimit = m_nNodes + budget;
+    return WinsByThreats(side, depth, first);
+}
+
 bool CThreatSolver::WinsByFours(int side, int depth, int* first) {
     if (++m_nNodes > m_nLimit) return false;
     const int opponent = 1 - side;
@@ -68,5 +73,94 @@ bool CThreatSolver::TriesFour(int side, int move, int depth) {
         m_Board.Remove(block);
     }
     m_Board.Remove(move);
+    return wins;
+}
+
+// Fours first, as they leave the defender one answer; then threes, stronger by score first.
+int CThreatSolver::CollectThreats(int side, int16_t* moves) const {
+    int count = 0;
+    const int16_t* points = CSearchBoard::Points();
+    for (int p = 0; p < CSearchBoard::POINTS; ++p) {
+        const int cell = points[p];
+        const int threat = m_Board.IsEmpty(cell) ? m_Board.ThreatOf(side, cell) : int(TH_NONE);
+        if (threat == TH_THREE || threat == TH_DOUBLE_THREE || MakesFour(threat))
+            moves[count++] = int16_t(cell);
+    }
+    std::sort(moves, moves + count, [&](int a, int b) {
+        const bool fa = MakesFour(m_Board.ThreatOf(side, a)),
+                   fb = MakesFour(m_Board.ThreatOf(side, b));
+        if (fa != fb) return fa;
+        return m_Board.ScoreOf(side, a) > m_Board.ScoreOf(side, b);
+    });
+    return count;
+}
+
+bool CThreatSolver::WinsByThreats(int side, int depth, int* first) {
+    if (WinsByFours(side, depth + 2, first)) return true;
+    if (m_nNodes > m_nLimit || depth <= 0) return false;
+    const int opponent = 1 - side;
+    if (m_Board.Count(opponent, TH_FIVE) > 0) return false; // fours alone answer a four
+    int16_t moves[CSearchBoard::POINTS];
+    const int count = CollectThreats(side, moves);
+    for (int i = 0; i < count; ++i)
+        if (TriesThreat(side, moves[i], depth)) {
+            *first = moves[i];
+            return true;
+        }
+    return false;
+}
+
+// Every answer to a three: the points on its lines where the attacker would make a four (the
+// blocks), and the defender's own fours anywhere.
+int CThreatSolver::CollectAnswers(int side, int move, int16_t* answers) const {
+    const int defender = 1 - side;
+    int count = 0;
+    const int16_t* points = CSearchBoard::Points();
+    for (int p = 0; p < CSearchBoard::POINTS; ++p) {
+        const int cell = points[p];
+        if (!m_Board.IsEmpty(cell)) continue;
+        const bool block =
+            MakesFour(m_Board.ThreatOf(side, cell)) && m_Board.SharesLine(cell, move);
+        if (block || MakesFour(m_Board.ThreatOf(defender, cell))) answers[count++] = int16_t(cell);
+    }
+    return count;
+}
+
+// A four keeps its single block; a three wins only if every answer to it still loses.
+bool CThreatSolver::TriesThreat(int side, int move, int depth) {
+    if (MakesFour(m_Board.ThreatOf(side, move))) {
+        m_Board.Place(move, side);
+        const int block = m_Board.FindFiveNear(side, move);
+        bool wins = false;
+        if (block >= 0) {
+            m_Board.Place(block, 1 - side);
+            int next = -1;
+            wins = WinsByThreats(side, depth - 1, &next);
+            m_Board.Remove(block);
+        }
+        m_Board.Remove(move);
+        return wins;
+    }
+    m_Board.Place(move, side);
+    int16_t answers[CSearchBoard::POINTS];
+    const int count = CollectAnswers(side, move, answers);
+    bool wins = count > 0 || m_Board.Count(side, TH_OPEN_FOUR) > 0;
+    for (int i = 0; i < count && wins; ++i)
+        wins = AnswerHolds(side, answers[i], depth);
+    m_Board.Remove(move);
+    return wins;
+}
+
+// After the defender's answer the attacker still wins: a four in answer must be blocked with a
+// four, or the attack is lost.
+bool CThreatSolver::AnswerHolds(int side, int answer, int depth) {
+    m_Board.Place(answer, 1 - side);
+    int next = -1;
+    bool wins;
+    if (m_Board.Count(1 - side, TH_FIVE) > 0)
+        wins = WinsByFours(side, depth + 2, &next);
+    else
+        wins = WinsByThreats(side, depth - 1, &next);
+    m_Board.Remove(answer);
     return wins;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// Wins by force through continuous fours: the attacker plays only fours, each leaving the
-// defender one point to block, until a five or an open four. Narrow and deep, so it solves in
-// a few thousand positions what the full search would need many plies for.
+// Wins by force through continuous fours (and, slower, through threes and fours): the attacker
+// plays only fours, each leaving the defender one point to block, until a five or an open four.
+// Narrow and deep, so it solves in a few thousand positions what the full search would need many
+// plies for.
 #include "SearchBoard.h"
 
 #include <cstdint>
@@ -13,6 +14,9 @@ class CThreatSolver {
     // Whether side, to move, wins by fours within depth of its own moves; the first move goes
     // to first. Gives up (false) once the budget of positions is spent.
     bool FindWinByFours(int side, int depth, uint64_t budget, int* first);
+    // The same with open threes among the attacker's moves: the defender answers a three on
+    // the points that stop it or with a four of its own.
+    bool FindWinByThreats(int side, int depth, uint64_t budget, int* first);
     uint64_t GetNodes() const { return m_nNodes; }
     void ResetNodes() { m_nNodes = 0; }
 
@@ -20,6 +24,11 @@ class CThreatSolver {
     bool WinsByFours(int side, int depth, int* first);
     int CollectFours(int side, int16_t* moves) const;
     bool TriesFour(int side, int move, int depth);
+    bool WinsByThreats(int side, int depth, int* first);
+    int CollectThreats(int side, int16_t* moves) const;
+    int CollectAnswers(int side, int move, int16_t* answers) const;
+    bool TriesThreat(int side, int move, int depth);
+    bool AnswerHolds(int side, int answer, int depth);
 
     CSearchBoard& m_Board;
     uint64_t m_nNodes = 0;

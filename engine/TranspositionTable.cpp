@@ -11,6 +11,8 @@ bool CTranspositionTable::Resize(size_t bytes) {
     size_t slots = 1;
     while (slots <= bytes / (2 * sizeof(Entry)))
         slots *= 2;
+    // Past what the address space holds, even the nothrow form throws.
+    if (slots > (size_t(1) << 40)) return false;
     std::unique_ptr<Entry[]> entries(new (std::nothrow) Entry[slots]);
     if (!entries) return false;
     m_pEntries = std::move(entries);

@@ -1,8 +1,11 @@
 #include "SearchPlayer.h"
+#include "AllocationCount.h"
 #include "Board.h"
 #include "Stones.h"
 
+#include <atomic>
 #include <gtest/gtest.h>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -84,6 +87,89 @@ TEST(SearchPlayer, EmptyBoardOpensInTheCentreAndFullBoardHasNoMove) {
     BoardPos move{-5, -5};
     EXPECT_EQ(player.Search(CELL_BLACK, SearchLimits{}, &move), 0);
     EXPECT_EQ(move.x, -5);
+}
+
+// An early middle game where nothing is forced yet.
+const Stones kMidBlack = {{7, 7}, {8, 7}, {6, 9}, {9, 9}};
+const Stones kMidWhite = {{7, 8}, {8, 8}, {9, 6}, {5, 8}};
+
+// The same seed and node limit give the same move and the same count, on a fresh player or on
+// one that has searched before; a search allocates nothing.
+TEST(SearchPlayer, SameSeedAndNodesSameMoveWithoutAllocating) {
+    CBoard board;
+    PutStones(board, kMidBlack, CELL_BLACK);
+    PutStones(board, kMidWhite, CELL_WHITE);
+    SearchLimits limits;
+    limits.nodes = 40000;
+    CSearchPlayer first(size_t(1) << 20, 3), second(size_t(1) << 20, 3);
+    BoardPos a{-1, -1}, b{-1, -1}, c{-1, -1};
+    first.SetPosition(board);
+    first.Search(CELL_BLACK, limits, &a);
+    const uint64_t nodes = first.GetNodes();
+    second.SetPosition(board);
+    const long before = AllocationCount();
+    second.Search(CELL_BLACK, limits, &b);
+    second.Search(CELL_BLACK, limits, &c);
+    EXPECT_EQ(AllocationCount(), before);
+    EXPECT_EQ(a.x, b.x);
+    EXPECT_EQ(a.y, b.y);
+    EXPECT_EQ(b.x, c.x);
+    EXPECT_EQ(b.y, c.y);
+    EXPECT_EQ(second.GetNodes(), nodes);
+    EXPECT_GE(nodes, limits.nodes); // the limit, not a forced move, ended it
+    EXPECT_GT(second.GetDepth(), 1);
+}
+
+// A search with no limits ends when another thread stops it, with a legal move.
+TEST(SearchPlayer, StopFromAnotherThreadEndsASearchWithALegalMove) {
+    CBoard board;
+    PutStones(board, kMidBlack, CELL_BLACK);
+    PutStones(board, kMidWhite, CELL_WHITE);
+    CSearchPlayer player(size_t(1) << 20);
+    player.SetPosition(board);
+    std::atomic<bool> done{false};
+    BoardPos move{-1, -1};
+    int result = -1;
+    std::thread worker([&] {
+        result = player.Search(CELL_WHITE, SearchLimits{}, &move);
+        done = true;
+    });
+    // A stop before the search began would be forgotten when it begins, so keep asking.
+    while (!done) {
+        player.Stop();
+        std::this_thread::yield();
+    }
+    worker.join();
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(board.GetCell(move.x, move.y), CELL_EMPTY);
+}
+
+// ChooseMove is SetPosition and Search under SetLimits' limits, and leaves the board alone.
+TEST(SearchPlayer, ChooseMoveSearchesTheBoardWithTheSetLimits) {
+    CBoard board;
+    PutStones(board, kMidBlack, CELL_BLACK);
+    PutStones(board, kMidWhite, CELL_WHITE);
+    const uint64_t hash = board.GetHash();
+    SearchLimits limits;
+    limits.nodes = 20000;
+    CSearchPlayer chooser(size_t(1) << 20, 5), searcher(size_t(1) << 20, 5);
+    chooser.SetLimits(limits);
+    CPlayer& player = chooser;
+    BoardPos chosen{-1, -1}, searched{-1, -1};
+    EXPECT_EQ(player.ChooseMove(board, CELL_BLACK, &chosen), 1);
+    searcher.SetPosition(board);
+    searcher.Search(CELL_BLACK, limits, &searched);
+    EXPECT_EQ(chosen.x, searched.x);
+    EXPECT_EQ(chosen.y, searched.y);
+    EXPECT_EQ(board.GetHash(), hash);
+    EXPECT_EQ(board.GetMoveCount(), int(kMidBlack.size() + kMidWhite.size()));
+}
+
+TEST(SearchPlayer, ATableTooLargeToAllocateKeepsTheOldOne) {
+    CSearchPlayer player(size_t(1) << 16);
+    EXPECT_FALSE(player.ResizeTable(~size_t(0)));
+    EXPECT_TRUE(player.ResizeTable(size_t(1) << 18));
+    EXPECT_EQ(SearchOnce({{7, 7}}, {{8, 8}}, CELL_BLACK, 2000).x >= 0, true);
 }
 
 } // namespace
