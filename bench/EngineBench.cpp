@@ -1,5 +1,6 @@
 #include "Board.h"
 #include "PlatformClock.h"
+#include "SearchPlayer.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -149,6 +150,61 @@ void BM_Turn(benchmark::State& state) {
     SetTickCountOverride(nullptr);
 }
 
+// A middle game where nothing is forced at once, black to move.
+const char* const kQuiet[BOARD_SIZE] = {
+    "...............", "...............", "...............", "...............", "...............",
+    "...............", ".........O.....", ".......XX......", ".....O.OO......", "......X..X.....",
+    "...X...........", "...............", "...............", "...............", "...............",
+};
+
+// The Master search at a middle game under a node limit: nodes a second, and the depth.
+void BM_SearchNodes(benchmark::State& state) {
+    CBoard board;
+    PlaceRows(board, kQuiet);
+    CSearchPlayer player(size_t(16) << 20, 1);
+    SearchLimits limits;
+    limits.nodes = 200000;
+    uint64_t nodes = 0;
+    BoardPos move{};
+    for (auto _ : state) {
+        player.SetPosition(board);
+        player.Search(CELL_BLACK, limits, &move);
+        nodes += player.GetNodes();
+    }
+    state.counters["nodes_per_s"] = benchmark::Counter(double(nodes), benchmark::Counter::kIsRate);
+    state.counters["depth"] = player.GetDepth();
+}
+
+// Tactical positions, X to move and winning by four fours or more: the time until the search,
+// unbounded, returns its move.
+const char* const kTactics[][BOARD_SIZE] = {
+    {"...............", "...............", "...............", "......O........", ".....O...O.....",
+     "...XXO..OX.X...", "...............", "...XO..XX..O...", "....X.XO.......", ".....O.X...O...",
+     "....X....XO....", ".....O.........", "...............", "...............", "..............."},
+    {"...............", "...............", "...............", "....O..........", "....O..........",
+     ".....XX..X.....", "....XX...X.....", ".......O.......", ".........XO....", "......X..O.....",
+     "...XOO.X.......", "...O..O...O....", "...............", "...............", "..............."},
+    {"...............", "...............", "...............", ".....OX..O.....", "......O...X....",
+     "...X.X.X.O.O...", ".....O..O..O...", ".......X..O....", "...............", "....X.X.X..X...",
+     "..........O....", "........O..X...", "...............", "...............", "..............."},
+};
+
+void BM_SolveTactic(benchmark::State& state) {
+    CBoard board;
+    PlaceRows(board, kTactics[state.range(0)]);
+    CSearchPlayer player(size_t(16) << 20, 1);
+    SearchLimits limits;
+    limits.nodes = 2000000;
+    BoardPos move{};
+    for (auto _ : state) {
+        player.SetPosition(board);
+        player.Search(CELL_BLACK, limits, &move);
+    }
+    state.counters["nodes"] = double(player.GetNodes());
+    state.counters["x"] = move.x;
+    state.counters["y"] = move.y;
+}
+
 // Each benchmark at the three positions, in microseconds.
 void AtEveryPosition(benchmark::internal::Benchmark* b) {
     b->ArgName("position")->Arg(EMPTY)->Arg(MIDGAME)->Arg(NEARLY_FULL);
@@ -159,6 +215,8 @@ BENCHMARK(BM_ClassifyPoint)->Apply(AtEveryPosition);
 BENCHMARK(BM_ClassifyFresh)->Apply(AtEveryPosition);
 BENCHMARK(BM_ChooseMove)->Apply(AtEveryPosition);
 BENCHMARK(BM_Turn)->Apply(AtEveryPosition)->UseManualTime();
+BENCHMARK(BM_SearchNodes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SolveTactic)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

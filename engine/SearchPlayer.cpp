@@ -116,30 +116,32 @@ uint64_t CSearchPlayer::SolverBudget(uint64_t wanted) const {
 // those where it wins with threes as well; only the best kind is searched.
 int CSearchPlayer::CollectRootMoves(int side, RootMove* moves) {
     int16_t cells[CSearchBoard::POINTS];
+    int8_t losses[CSearchBoard::POINTS];
     const int count = GenerateMoves(side, -1, ROOT_WIDTH, cells);
-    const int opponent = 1 - side;
     int kinds[3] = {0, 0, 0};
     for (int i = 0; i < count; ++i) {
-        m_Board.Place(cells[i], side);
-        int first = -1;
-        int loss = LOSES_NOT;
-        if (m_Solver.FindWinByFours(opponent, 20, SolverBudget(2000), &first))
-            loss = LOSES_TO_FOURS;
-        else if (m_Solver.FindWinByThreats(opponent, 3, SolverBudget(3000), &first))
-            loss = LOSES_TO_THREES;
-        m_Board.Remove(cells[i]);
-        moves[i] = RootMove{cells[i], int8_t(loss)};
-        ++kinds[loss];
+        losses[i] = int8_t(LossAfter(side, cells[i]));
+        ++kinds[losses[i]];
     }
-    // By kind, keeping the order within each; stable_sort would allocate.
-    RootMove sorted[CSearchBoard::POINTS];
-    int next = 0;
+    int next = 0; // by kind, keeping the order within each
     for (int loss = LOSES_NOT; loss <= LOSES_TO_FOURS; ++loss)
         for (int i = 0; i < count; ++i)
-            if (moves[i].loss == loss) sorted[next++] = moves[i];
-    std::copy(sorted, sorted + count, moves);
+            if (losses[i] == loss) moves[next++] = RootMove{cells[i], int8_t(loss)};
     return kinds[LOSES_NOT] > 0 ? kinds[LOSES_NOT]
                                 : (kinds[LOSES_TO_THREES] > 0 ? kinds[LOSES_TO_THREES] : count);
+}
+
+// What the opponent wins by after side plays cell.
+int CSearchPlayer::LossAfter(int side, int cell) {
+    m_Board.Place(cell, side);
+    int first = -1;
+    int loss = LOSES_NOT;
+    if (m_Solver.FindWinByFours(1 - side, 20, SolverBudget(2000), &first))
+        loss = LOSES_TO_FOURS;
+    else if (m_Solver.FindWinByThreats(1 - side, 3, SolverBudget(3000), &first))
+        loss = LOSES_TO_THREES;
+    m_Board.Remove(cell);
+    return loss;
 }
 
 int CSearchPlayer::IterativeDeepening(int side, RootMove* moves, int count) {
@@ -156,7 +158,7 @@ int CSearchPlayer::IterativeDeepening(int side, RootMove* moves, int count) {
         std::rotate(moves, moves + best, moves + best + 1);
         best = 0;
         if (score >= WON || score <= -WON) break;
-        if (HasDeadline() && ElapsedMilliseconds() * 5 > m_Budget.milliseconds * 2) break;
+        if (HasDeadline() && ElapsedMilliseconds() * 5 > m_Budget.milliseconds * 3) break;
     }
     return moves[best].cell;
 }
@@ -201,7 +203,9 @@ int CSearchPlayer::Negamax(int side, int depth, int alpha, int beta, int ply) {
         m_Board.Remove(block);
         return score;
     }
-    if (depth <= 0) return Leaf(side, ply);
+    // An open three of the opponent's is answered before the position is judged.
+    if (depth <= 0 && m_Board.Count(opponent, TH_OPEN_FOUR) == 0) return Leaf(side, ply);
+    depth = std::max(depth, 1);
 
     const uint64_t key = PositionKey(side);
     int ttMove = -1;

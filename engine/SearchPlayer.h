@@ -46,6 +46,7 @@ class CSearchPlayer : public CPlayer {
     int ChooseRootMove(int side);
     int ForcedRootMove(int side);
     int CollectRootMoves(int side, RootMove* moves);
+    int LossAfter(int side, int cell);
     int IterativeDeepening(int side, RootMove* moves, int count);
     int SearchRoot(int side, int depth, RootMove* moves, int count, int* best);
     int Negamax(int side, int depth, int alpha, int beta, int ply);
