@@ -503,6 +503,23 @@ void CGameDlg::DrawBitmap(CDC* pDC, UINT id, int x, int y) {
     memDC.DeleteDC();
 }
 
+// Until the first tap the command bar's place shows the welcome picture's background: its last
+// row, drawn on down to the bottom of the screen.
+void CGameDlg::DrawWelcomeBand(CDC& dc) {
+    HBITMAP welcome = GetBitmap(IDB_WELCOME);
+    CDC memDC;
+    if (!welcome || !memDC.CreateCompatibleDC(&dc)) {
+        dc.FillSolidRect(kBelowPictureRect, RGB(0, 0, 0));
+        return;
+    }
+    HBITMAP old = memDC.SelectObject(welcome);
+    const RECT& band = kBelowPictureRect;
+    dc.StretchBlt(band.left, band.top, band.right - band.left, band.bottom - band.top, &memDC, 0,
+                  kPictureHeight - 1, kScreenWidth, 1, SRCCOPY);
+    memDC.SelectObject(old);
+    memDC.DeleteDC();
+}
+
 int CGameDlg::DrawMaskedBitmap(CDC* pDC, UINT imageId, UINT maskId, int x, int y) {
     HBITMAP mask = GetBitmap(maskId);
     HBITMAP image = GetBitmap(imageId);
@@ -529,12 +546,13 @@ void CGameDlg::OnPaint() {
     CPaintDC dc(this);
     CMemDC memDC(&dc, kSurfaceRect);
     if (!memDC.IsReady()) return;
-    // Nothing else draws below the picture; keep it from showing stale memory.
-    memDC.FillSolidRect(kBelowPictureRect, RGB(0, 0, 0));
     if (m_bWelcome == 1) {
         DrawBitmap(&memDC, IDB_WELCOME, 0, 0);
+        DrawWelcomeBand(memDC);
         return;
     }
+    // Nothing else draws below the picture; keep it from showing stale memory.
+    memDC.FillSolidRect(kBelowPictureRect, RGB(0, 0, 0));
     DrawBitmap(&memDC, IDB_BOARD, 0, 0);
     // Shown from the result until the next New Game or Load: a game that ended in five has its
     // five on the last move, whose mark would only peek out from under the stroke.

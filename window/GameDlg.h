@@ -73,6 +73,7 @@ class CGameDlg : public CGameWindow {
     void ReleaseBitmap(UINT id);
     void PlaySoundIfOn(UINT waveId);
     void EndInDraw();
+    void DrawWelcomeBand(CDC& dc);
     void DrawStones(CDC& dc, bool markLastMove);
     void DrawWinningLines(CDC& dc, const std::vector<WinningLine>& lines);
     void DrawHint(CDC& dc);

@@ -188,6 +188,7 @@ CCommandBar* CDialog::GetCommandBar() {
     if (!m_window) return nullptr;
     if (!m_commandBar) {
         m_commandBar = std::make_unique<CCommandBar>(*this);
+        m_window->SetCommandBarRowsShowSurface(false);
         const int barHeight = CommandBarHeight();
         m_window->SetBottomRows(
             m_template->picture || HasOwnOkOrCancel(*m_template) ? 0 : kButtonRowHeight, barHeight);
@@ -258,9 +259,11 @@ void CDialog::CreateWindow(const DialogTemplate& dialog) {
                               m_window->DevicePixelsPerLogical());
 
     CreateControls(dialog, units);
-    if (picture)
-        m_window->SetBottomRows(0, CommandBarHeight()); // the bar's place, empty until it is built
-    else if (!HasOwnOkOrCancel(dialog))
+    if (picture) {
+        // The bar's place: until the bar is built, the picture's paint handler draws it.
+        m_window->SetBottomRows(0, CommandBarHeight());
+        m_window->SetCommandBarRowsShowSurface(true);
+    } else if (!HasOwnOkOrCancel(dialog))
         CreateFrameButtons();
 
     m_controls->focusWatch = QObject::connect(

@@ -162,7 +162,12 @@ void DialogWindow::paintEvent(QPaintEvent* event) {
     QImage& surface = CWndPrivate::PaintSurface(m_owner);
     CDCPrivate::FinishDrawingInto(&surface);
     QPainter painter(this);
-    const QRectF target(m_origin, QSizeF(m_client.width() * m_scale, m_client.height() * m_scale));
+    const int surfaceRows = int(surface.deviceIndependentSize().height());
+    const QSize shown(m_client.width(),
+                      m_barRowsShowSurface
+                          ? std::min(surfaceRows, m_client.height() + m_commandBarHeight)
+                          : m_client.height());
+    const QRectF target(m_origin, QSizeF(shown) * m_scale);
     // A paint within the client area (each clock tick's) is all picture: nothing else shows.
     if (!target.contains(QRectF(event->rect()))) {
         painter.fillRect(rect(), m_margin);
@@ -173,7 +178,7 @@ void DialogWindow::paintEvent(QPaintEvent* event) {
             palette().window());
     }
     painter.drawImage(target, surface,
-                      QRectF(QPointF(0, 0), QSizeF(m_client) * surface.devicePixelRatio()));
+                      QRectF(QPointF(0, 0), QSizeF(shown) * surface.devicePixelRatio()));
 }
 
 void DialogWindow::mousePressEvent(QMouseEvent* event) {

@@ -31,6 +31,9 @@ class DialogWindow : public QDialog {
     void SetMessageBoxClearArea(const QRect& logical) { m_boxClearArea = logical; }
     // That part on the screen; empty when none was set.
     QRect MessageBoxClearAreaOnScreen() const;
+    // Whether the command bar's rows show the paint surface's rows under the client area: its
+    // place before the bar is built.
+    void SetCommandBarRowsShowSurface(bool show) { m_barRowsShowSurface = show; }
     // Fills what the picture leaves free in a resized window.
     void SetMargin(const QColor& margin) { m_margin = margin; }
     int ButtonRowTop() const { return m_client.height(); }
@@ -84,4 +87,5 @@ class DialogWindow : public QDialog {
     QPointF m_origin;
     std::vector<Placed> m_placed;
     QRect m_boxClearArea;
+    bool m_barRowsShowSurface = false;
 };

@@ -72,8 +72,13 @@ TEST(Windowing, GameWindowShowsItsPictureAtTheScaleWithoutSmoothing) {
               Pixel{479, 543, kDot}, Pixel{477, 543, kBackground}})
             EXPECT_EQ(shown.pixelColor(p.x, p.y), Colour(p.colour)) << p.x << "," << p.y;
         for (int y = 544; y < shown.height(); ++y)
-            ASSERT_NE(shown.pixelColor(100, y), Colour(kBelowPicture))
-                << "surface rows from 272 on are not shown";
+            ASSERT_EQ(shown.pixelColor(100, y), Colour(kBelowPicture))
+                << "until the bar is built its place shows the surface's rows from 272 on";
+        window.GetCommandBar();
+        const QImage withBar = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        for (int y = 544; y < withBar.height(); ++y)
+            ASSERT_NE(withBar.pixelColor(100, y), Colour(kBelowPicture))
+                << "the bar's place no longer shows the surface";
         window.EndDialog(IDOK);
     });
 }

@@ -56,7 +56,10 @@ TEST_F(GameWindowTest, WelcomeScreenShowsOnlyTheWelcomePicture) {
         const QImage welcome = ResourceImage(IDB_WELCOME);
         ASSERT_EQ(welcome.size(), kPicture.size());
         EXPECT_EQ(surface.copy(kPicture), welcome);
-        ExpectBlackBelowThePicture(surface);
+        // The command bar's place, until the first tap: the picture's background goes on.
+        const QImage lastRow = welcome.copy(0, kPictureHeight - 1, kScreenWidth, 1);
+        for (int y = kPictureHeight; y < kScreenHeight; ++y)
+            ASSERT_EQ(surface.copy(0, y, kScreenWidth, 1), lastRow) << "row " << y;
     });
 }
 
