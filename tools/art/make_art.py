@@ -209,7 +209,7 @@ def welcome():
     x1, y1 = at(5, 5)
     draw.line([(x0, y0), (x1, y1)], fill=(230, 60, 40), width=2)
 
-    painting.text_centred(draw, 120, 262, 'Tap to start', font('DejaVuSans-Bold', 14), (255, 224, 140), (0, 0, 0))
+    painting.text_centred(draw, 120, 262, 'Click or press Space', font('DejaVuSans-Bold', 14), (255, 224, 140), (0, 0, 0))
     return image.convert('RGB')
 
 
