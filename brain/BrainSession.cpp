@@ -5,6 +5,8 @@
 #include "SearchBudget.h"
 #include "TextScanner.h"
 
+#include <algorithm>
+#include <chrono>
 #include <string>
 
 namespace {
@@ -49,8 +51,8 @@ const char* ReadOnlyPoint(std::string_view args, int* x, int* y) {
 CBrainSession::CBrainSession(int level, std::optional<uint32_t> seed) : m_nNextSeed(seed) {
     m_Board.SetLevel(level == LEVEL_MASTER ? kHardLevel : level);
     if (level != LEVEL_MASTER) return;
-    // The table grows to what the manager allows at the first move, once its INFO lines are in.
-    m_nTableBytes = CSearchBudget::MIN_TABLE_BYTES;
+    // The whole table now, while no clock runs; a memory limit shrinks it when it comes.
+    m_nTableBytes = CSearchBudget::TableBytes(0);
     m_pSearch = std::make_unique<CSearchPlayer>(m_nTableBytes, seed ? *seed : GetTickCount());
 }
 
@@ -217,6 +219,7 @@ void CBrainSession::Info(std::string_view args, std::string*) {
     CTextScanner scanner(args);
     const std::string_view key = scanner.ReadWord();
     m_Info.Set(key, scanner.Rest());
+    if (m_pSearch && key == "max_memory") FitTable(); // before the move's clock runs
 }
 
 void CBrainSession::About(std::string_view, std::string* replies) {
@@ -248,12 +251,18 @@ uint32_t CBrainSession::NextChooserSeed() {
     return (*m_nNextSeed)++;
 }
 
+// The budget counts from here: a table resized for a new limit takes its time from the search's.
 bool CBrainSession::SearchMove(int side, BoardPos* move) {
+    const auto start = std::chrono::steady_clock::now();
     FitTable();
-    SearchLimits limits;
-    limits.milliseconds =
+    const int64_t budget =
         CSearchBudget::MoveMilliseconds(m_Info, m_Position.OwnCount(), FiveToMakeOrStop(side));
     m_pSearch->SetPosition(m_Board);
+    const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - start);
+    SearchLimits limits;
+    limits.milliseconds = std::max<int64_t>(budget - spent.count(), 1);
+    limits.nodes = CSearchBudget::NodeCap(limits.milliseconds);
     return m_pSearch->Search(side, limits, move) != 0;
 }
 
