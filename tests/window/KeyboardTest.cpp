@@ -81,14 +81,18 @@ TEST_F(GameWindowTest, SpaceOnTheWelcomePictureStartsTheGameAsTheFirstTapDoes) {
 
 // Before the first tap there are no accelerators yet; the Quit key still asks, as Enter does.
 TEST_F(GameWindowTest, EnterAndCtrlQOnTheWelcomePictureBothAskTheQuitQuestion) {
-    for (const auto& [key, modifiers] :
-         {std::pair{Qt::Key_Return, Qt::KeyboardModifiers()},
-          std::pair{Qt::Key_Q, Qt::KeyboardModifiers(Qt::ControlModifier)}}) {
-        SCOPED_TRACE(QKeySequence(key | modifiers).toString().toStdString());
+    // Named fields, not a structured binding: a lambda may not capture one before C++20.
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    for (const Case& c : {Case{Qt::Key_Return, Qt::KeyboardModifiers()},
+                          Case{Qt::Key_Q, Qt::KeyboardModifiers(Qt::ControlModifier)}}) {
+        SCOPED_TRACE(QKeySequence(c.key | c.modifiers).toString().toStdString());
         Run([&](CGameDlg& dlg) {
             m_boxes.Forget();
             m_boxes.Answer(QMessageBox::No);
-            Press(dlg, key, modifiers);
+            Press(dlg, c.key, c.modifiers);
             EXPECT_EQ(m_boxes.Seen(), (std::vector<SeenBox>{{kQuitQuestion, "Fivora"}}));
             EXPECT_EQ(dlg.IsWelcome(), 1) << "answered No: still waiting for the first tap";
         });
