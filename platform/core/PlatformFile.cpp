@@ -249,6 +249,20 @@ bool GiveName(const std::string& temporary, const std::string& path, bool replac
     return true;
 }
 
+// The process's file mode mask, read without changing it (umask() would, for a moment, for
+// every thread).
+mode_t CurrentUmask() {
+    FILE* status = fopen("/proc/self/status", "re");
+    unsigned mask = 022;
+    if (status != nullptr) {
+        char line[128];
+        while (fgets(line, sizeof line, status) != nullptr)
+            if (std::sscanf(line, "Umask: %o", &mask) == 1) break;
+        fclose(status);
+    }
+    return mode_t(mask);
+}
+
 void SyncFolder(const std::string& folder) {
     const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
@@ -259,7 +273,8 @@ void SyncFolder(const std::string& folder) {
 
 } // namespace
 
-bool WriteWholeFile(const char* nativePath, const void* bytes, size_t size, bool replace) {
+bool WriteWholeFile(const char* nativePath, const void* bytes, size_t size, bool replace,
+                    unsigned mode) {
     if (nativePath == nullptr || nativePath[0] == 0 || (bytes == nullptr && size > 0)) return false;
     const std::string path = nativePath;
     const size_t slash = path.rfind('/');
@@ -270,7 +285,8 @@ bool WriteWholeFile(const char* nativePath, const void* bytes, size_t size, bool
         path + kTemporaryMark + std::to_string(getpid()) + "." + std::string(kRandomChars, 'X');
     const int fd = mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) return false;
-    const bool written = WriteAllAndSync(fd, bytes, size);
+    const bool written =
+        fchmod(fd, mode_t(mode) & ~CurrentUmask() & 0777) == 0 && WriteAllAndSync(fd, bytes, size);
     const bool named = close(fd) == 0 && written && GiveName(temporary, path, replace);
     if (!named) {
         unlink(temporary.c_str());
@@ -282,8 +298,9 @@ bool WriteWholeFile(const char* nativePath, const void* bytes, size_t size, bool
 
 BOOL CreateWholeFile(const WCHAR* path, const void* bytes, DWORD size) {
     std::string native;
-    return ToNativePath(path, native) && WriteWholeFile(native.c_str(), bytes, size, false) ? TRUE
-                                                                                            : FALSE;
+    return ToNativePath(path, native) && WriteWholeFile(native.c_str(), bytes, size, false, 0644)
+               ? TRUE
+               : FALSE;
 }
 
 HANDLE CreateFile(const WCHAR* path, DWORD access, DWORD, DWORD disposition, DWORD) {

@@ -33,9 +33,12 @@ BOOL CreateDirectory(const WCHAR* path, const void* securityAttributes);
 // file under the name, only the temporary ("<name>.tmp.<process id>.XXXXXX"), which the next
 // write into that folder removes once its process has ended. With replace false the name must be
 // free (an existing file or link is never replaced); with true the file there is replaced whole.
-// The file is its owner's alone (mode 0600). The native path is '/'-separated UTF-8.
-bool WriteWholeFile(const char* nativePath, const void* bytes, size_t size, bool replace);
-// The same for a game path: a new file only, FALSE when the name exists or anything fails.
+// The file gets mode less the process's umask, as a file opened with that mode would. The native
+// path is '/'-separated UTF-8.
+bool WriteWholeFile(const char* nativePath, const void* bytes, size_t size, bool replace,
+                    unsigned mode);
+// The same for a game path: a new file only, readable by all (0644 less the umask) as a file
+// made by CreateFile is; FALSE when the name exists or anything fails.
 BOOL CreateWholeFile(const WCHAR* path, const void* bytes, DWORD size);
 
 struct WIN32_FIND_DATA {

@@ -59,7 +59,7 @@ bool ReadUpTo(int fd, qint64 expected, qint64 limit, QByteArray& bytes) {
 bool WriteAtomically(const QString& path, const QByteArray& bytes) {
     return QDir().mkpath(QFileInfo(path).absolutePath()) &&
            WriteWholeFile(QFile::encodeName(path).constData(), bytes.constData(),
-                          size_t(bytes.size()), true);
+                          size_t(bytes.size()), true, 0600);
 }
 
 } // namespace

@@ -58,9 +58,29 @@ TEST_F(WholeFile, ANewFileTakesOnlyAFreeName) {
     EXPECT_TRUE(Create("empty.dat", ""));
     EXPECT_EQ(std::set<std::string>({"a.dat", "empty.dat", "link.dat"}), Names());
 
-    EXPECT_TRUE(WriteWholeFile(m_Dir.NativePath("a.dat").c_str(), "third", 5, true));
+    EXPECT_TRUE(WriteWholeFile(m_Dir.NativePath("a.dat").c_str(), "third", 5, true, 0644));
     EXPECT_EQ("third", Contents("a.dat"));
     EXPECT_EQ(std::set<std::string>({"a.dat", "empty.dat", "link.dat"}), Names());
+}
+
+// A game saved whole is as readable as one that open() made: 0644 less the umask; a private
+// file stays private.
+TEST_F(WholeFile, TakesTheModeAskedForLessTheUmask) {
+    struct Case {
+        mode_t umask;
+        unsigned asked;
+        mode_t got;
+    };
+    const Case cases[] = {{022, 0644, 0644}, {077, 0644, 0600}, {002, 0600, 0600}, {0, 0644, 0644}};
+    for (const Case& c : cases) {
+        const mode_t old = umask(c.umask);
+        const std::string path = m_Dir.NativePath("m" + std::to_string(c.umask) + ".dat");
+        EXPECT_TRUE(WriteWholeFile(path.c_str(), "x", 1, false, c.asked));
+        umask(old);
+        struct stat info {};
+        ASSERT_EQ(0, stat(path.c_str(), &info));
+        EXPECT_EQ(c.got, info.st_mode & 0777) << "umask " << c.umask;
+    }
 }
 
 // Only the temporaries of writers that have ended go, and nothing that merely looks like one.
