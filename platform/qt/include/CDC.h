@@ -1,8 +1,8 @@
 #pragma once
 // A device context: drawing state (font, pen, colours, position) and a target image.
-// A DC either draws into an image it does not own (AttachSurface, used by the paint DC) or is a
-// memory DC whose target is the bitmap selected into it. A DC without a target keeps its state
-// and draws nothing.
+// A DC either draws into a window's surface it does not own (the paint DC) or is a memory DC
+// whose target is the bitmap selected into it. A DC without a target keeps its state and draws
+// nothing.
 // A paint DC draws only inside the window's invalid rectangle, and so does a memory DC made
 // compatible with it (or with such a memory DC): what it draws reaches the window only through
 // that paint. Drawing wholly outside is skipped before any work; a picture kept from one paint to
