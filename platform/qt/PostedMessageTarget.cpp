@@ -22,17 +22,21 @@ class PostedEvent : public QEvent {
 
 class Receiver : public QObject {
   public:
-    explicit Receiver(std::function<void(const PostedEvent&)> onPosted)
-        : m_onPosted(std::move(onPosted)) {}
+    Receiver(std::mutex& postLock, std::function<void(const PostedEvent&)> onPosted)
+        : m_postLock(postLock), m_onPosted(std::move(onPosted)) {}
 
   protected:
     bool event(QEvent* event) override {
+        // The poster made the event under this lock. Taking it before reading the event is what
+        // shows ThreadSanitizer the hand-over, which Qt's own queue hides from it.
+        { const std::lock_guard<std::mutex> lock(m_postLock); }
         if (event->type() != PostedType()) return QObject::event(event);
         m_onPosted(static_cast<const PostedEvent&>(*event));
         return true;
     }
 
   private:
+    std::mutex& m_postLock;
     std::function<void(const PostedEvent&)> m_onPosted;
 };
 
@@ -47,7 +51,7 @@ PostedMessageTarget::~PostedMessageTarget() {
 void PostedMessageTarget::Open() {
     const std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_receiver)
-        m_receiver = std::make_unique<Receiver>([this](const PostedEvent& posted) {
+        m_receiver = std::make_unique<Receiver>(m_mutex, [this](const PostedEvent& posted) {
             DeliverIfOpen(posted.m_message, posted.m_wParam, posted.m_lParam);
         });
     m_open = true;
