@@ -26,10 +26,8 @@ class CLinePatterns {
     static constexpr unsigned CODES = 1u << (2 * SLOTS);
 
     static int SlotOf(int step) { return step < 0 ? step + 4 : step + 3; }
-    // The kind for side (0 white, 1 black) playing a point with this neighbourhood.
-    static LineKind KindOf(int side, unsigned code) {
-        return LineKind(Table().m_Kinds[side][code]);
-    }
+    // The kinds for side (0 white, 1 black) playing a point, by its neighbourhood's code.
+    static const uint8_t* KindsOf(int side) { return Table().m_Kinds[side]; }
 
   private:
     CLinePatterns();

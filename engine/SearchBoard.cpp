@@ -62,6 +62,10 @@ const int16_t* CSearchBoard::Points() {
     return list.cells;
 }
 
+CSearchBoard::CSearchBoard() : m_pKinds{CLinePatterns::KindsOf(0), CLinePatterns::KindsOf(1)} {
+    Clear();
+}
+
 void CSearchBoard::Clear() {
     std::memset(m_Cell, CLinePatterns::OFF, sizeof m_Cell);
     std::memset(m_Near, 0, sizeof m_Near);
@@ -91,6 +95,7 @@ void CSearchBoard::Clear() {
 }
 
 void CSearchBoard::Rate(int side, int cell, int threat, int score) {
+    if (m_Threat[side][cell] == threat && m_Score[side][cell] == score) return;
     --m_nCount[side][m_Threat[side][cell]];
     ++m_nCount[side][threat];
     m_nScoreSum[side] += score - m_Score[side][cell];
@@ -105,10 +110,12 @@ void CSearchBoard::Refresh(int cell) {
         return;
     }
     const PointRatings& ratings = Ratings();
+    const uint16_t* code = m_Code[cell];
     for (int side = 0; side < 2; ++side) {
-        int index = 0;
-        for (int line = 3; line >= 0; --line)
-            index = index * LK_KINDS + CLinePatterns::KindOf(side, m_Code[cell][line]);
+        const uint8_t* kinds = m_pKinds[side];
+        const int index =
+            ((kinds[code[3]] * LK_KINDS + kinds[code[2]]) * LK_KINDS + kinds[code[1]]) * LK_KINDS +
+            kinds[code[0]];
         Rate(side, cell, ratings.threat[index], ratings.score[index]);
     }
 }

@@ -29,7 +29,7 @@ class CSearchBoard {
     static constexpr int POINTS = 225;
     static constexpr int STEPS[4] = {STRIDE, 1, STRIDE - 1, STRIDE + 1};
 
-    CSearchBoard() { Clear(); }
+    CSearchBoard();
 
     static int CellOf(int x, int y) { return (x + PAD) * STRIDE + y + PAD; }
     static int XOf(int cell) { return cell / STRIDE - PAD; }
@@ -71,6 +71,7 @@ class CSearchBoard {
     void Rate(int side, int cell, int threat, int score);
     void Mark(int cell, int value);
 
+    const uint8_t* m_pKinds[2]; // the line kinds of each side, by neighbourhood
     uint8_t m_Cell[CELLS];
     uint8_t m_Near[CELLS];      // stones within two in both directions
     uint16_t m_Code[CELLS][4];  // each point's neighbourhood in each line

@@ -67,7 +67,8 @@ int CSearchPlayer::Search(int side, const SearchLimits& limits, BoardPos* out) {
     m_bAborted = false;
     m_nNodes = 0;
     m_nDepth = 0;
-    m_Solver.ResetNodes();
+    m_Solver.Start(m_Start + std::chrono::milliseconds(limits.milliseconds), HasDeadline(),
+                   &m_bStop);
     if (m_Board.GetStones() >= CSearchBoard::POINTS) return 0;
     const int colour = side == CELL_BLACK ? 1 : 0;
     const int cell = ChooseRootMove(colour);
@@ -131,14 +132,16 @@ int CSearchPlayer::CollectRootMoves(int side, RootMove* moves) {
                                 : (kinds[LOSES_TO_THREES] > 0 ? kinds[LOSES_TO_THREES] : count);
 }
 
-// What the opponent wins by after side plays cell.
+// What the opponent wins by after side plays cell; past three tenths of the time, the moves
+// left are not looked at and count as safe, so the search keeps its share.
 int CSearchPlayer::LossAfter(int side, int cell) {
+    if (HasDeadline() && ElapsedMilliseconds() * 10 > m_Budget.milliseconds * 3) return LOSES_NOT;
     m_Board.Place(cell, side);
     int first = -1;
     int loss = LOSES_NOT;
     if (m_Solver.FindWinByFours(1 - side, 20, SolverBudget(2000), &first))
         loss = LOSES_TO_FOURS;
-    else if (m_Solver.FindWinByThreats(1 - side, 3, SolverBudget(3000), &first))
+    else if (m_Solver.FindWinByThreats(1 - side, 4, SolverBudget(6000), &first))
         loss = LOSES_TO_THREES;
     m_Board.Remove(cell);
     return loss;
@@ -260,8 +263,20 @@ int CSearchPlayer::Leaf(int side, int ply) {
 
 // The side to move's potential against the opponent's, the mover's counting a little more.
 int CSearchPlayer::Evaluate(int side) const {
-    const int64_t own = m_Board.ScoreSum(side), other = m_Board.ScoreSum(1 - side);
-    const int64_t value = (own * 5 / 4 - other) / 4;
+    const int opponent = 1 - side;
+    const int64_t own = m_Board.ScoreSum(side), other = m_Board.ScoreSum(opponent);
+    int64_t value = (own * 5 / 4 - other) / 4;
+    // A four-three or a double three for the side to move wins unless the opponent has a four
+    // to answer with; two of them for the opponent are more than one block can stop.
+    const int ownDouble = m_Board.Count(side, TH_FOUR_THREE) + m_Board.Count(side, TH_DOUBLE_THREE);
+    const int otherDouble =
+        m_Board.Count(opponent, TH_FOUR_THREE) + m_Board.Count(opponent, TH_DOUBLE_THREE);
+    const int otherFours =
+        m_Board.Count(opponent, TH_FOUR) + m_Board.Count(opponent, TH_FOUR_THREE);
+    if (ownDouble > 0 && otherFours == 0)
+        value += 3000;
+    else if (otherDouble >= 2)
+        value -= 2000;
     return int(std::max<int64_t>(-WON + 1, std::min<int64_t>(WON - 1, value)));
 }
 

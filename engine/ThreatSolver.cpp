@@ -2,6 +2,23 @@
 
 #include <algorithm>
 
+void CThreatSolver::Start(std::chrono::steady_clock::time_point deadline, bool hasDeadline,
+                          const std::atomic<bool>* stop) {
+    m_nNodes = 0;
+    m_Deadline = deadline;
+    m_bHasDeadline = hasDeadline;
+    m_bOutOfTime = false;
+    m_pStop = stop;
+}
+
+// Looked at every 256 positions; once out, out for the rest of the search.
+bool CThreatSolver::OutOfTime() {
+    if (m_bOutOfTime || (m_nNodes & 255) != 0) return m_bOutOfTime;
+    m_bOutOfTime = (m_pStop != nullptr && m_pStop->load(std::memory_order_relaxed)) ||
+                   (m_bHasDeadline && std::chrono::steady_clock::now() >= m_Deadline);
+    return m_bOutOfTime;
+}
+
 bool CThreatSolver::FindWinByFours(int side, int depth, uint64_t budget, int* first) {
     m_nLimit = m_nNodes + budget;
     return WinsByFours(side, depth, first);
@@ -30,7 +47,7 @@ bool CThreatSolver::FindWinByThreats(int side, int depth, uint64_t budget, int* 
 }
 
 bool CThreatSolver::WinsByFours(int side, int depth, int* first) {
-    if (++m_nNodes > m_nLimit) return false;
+    if (++m_nNodes > m_nLimit || OutOfTime()) return false;
     const int opponent = 1 - side;
     const int five = m_Board.Find(side, TH_FIVE);
     if (five >= 0) {
@@ -43,7 +60,7 @@ bool CThreatSolver::WinsByFours(int side, int depth, int* first) {
         const int block = m_Board.Find(opponent, TH_FIVE);
         if (!MakesFour(m_Board.ThreatOf(side, block)) || depth <= 0) return false;
         *first = block;
-        return TriesFour(side, block, depth);
+        return TriesFour(side, block, depth, false);
     }
     const int open = m_Board.Find(side, TH_OPEN_FOUR);
     if (open >= 0) {
@@ -54,22 +71,22 @@ bool CThreatSolver::WinsByFours(int side, int depth, int* first) {
     int16_t moves[CSearchBoard::POINTS];
     const int count = CollectFours(side, moves);
     for (int i = 0; i < count; ++i)
-        if (TriesFour(side, moves[i], depth)) {
+        if (TriesFour(side, moves[i], depth, false)) {
             *first = moves[i];
             return true;
         }
     return false;
 }
 
-// Plays the four and the defender's one block, and looks on.
-bool CThreatSolver::TriesFour(int side, int move, int depth) {
+// Plays the four and the defender's one block, and looks on by fours alone or with threes.
+bool CThreatSolver::TriesFour(int side, int move, int depth, bool threes) {
     m_Board.Place(move, side);
     const int block = m_Board.FindFiveNear(side, move);
     bool wins = false;
     if (block >= 0) {
         m_Board.Place(block, 1 - side);
         int next = -1;
-        wins = WinsByFours(side, depth - 1, &next);
+        wins = threes ? WinsByThreats(side, depth - 1, &next) : WinsByFours(side, depth - 1, &next);
         m_Board.Remove(block);
     }
     m_Board.Remove(move);
@@ -97,7 +114,7 @@ int CThreatSolver::CollectThreats(int side, int16_t* moves) const {
 
 bool CThreatSolver::WinsByThreats(int side, int depth, int* first) {
     if (WinsByFours(side, depth + 2, first)) return true;
-    if (m_nNodes > m_nLimit || depth <= 0) return false;
+    if (m_nNodes > m_nLimit || m_bOutOfTime || depth <= 0) return false;
     const int opponent = 1 - side;
     if (m_Board.Count(opponent, TH_FIVE) > 0) return false; // fours alone answer a four
     int16_t moves[CSearchBoard::POINTS];
@@ -128,19 +145,7 @@ int CThreatSolver::CollectAnswers(int side, int move, int16_t* answers) const {
 
 // A four keeps its single block; a three wins only if every answer to it still loses.
 bool CThreatSolver::TriesThreat(int side, int move, int depth) {
-    if (MakesFour(m_Board.ThreatOf(side, move))) {
-        m_Board.Place(move, side);
-        const int block = m_Board.FindFiveNear(side, move);
-        bool wins = false;
-        if (block >= 0) {
-            m_Board.Place(block, 1 - side);
-            int next = -1;
-            wins = WinsByThreats(side, depth - 1, &next);
-            m_Board.Remove(block);
-        }
-        m_Board.Remove(move);
-        return wins;
-    }
+    if (MakesFour(m_Board.ThreatOf(side, move))) return TriesFour(side, move, depth, true);
     m_Board.Place(move, side);
     int16_t answers[CSearchBoard::POINTS];
     const int count = CollectAnswers(side, move, answers);

@@ -5,6 +5,8 @@
 // plies for.
 #include "SearchBoard.h"
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 
 class CThreatSolver {
@@ -18,12 +20,16 @@ class CThreatSolver {
     // the points that stop it or with a four of its own.
     bool FindWinByThreats(int side, int depth, uint64_t budget, int* first);
     uint64_t GetNodes() const { return m_nNodes; }
-    void ResetNodes() { m_nNodes = 0; }
+    // A new search: no nodes yet, and a deadline (none when it has no value) and a stop flag
+    // that end every solve early, as a failed one.
+    void Start(std::chrono::steady_clock::time_point deadline, bool hasDeadline,
+               const std::atomic<bool>* stop);
 
   private:
+    bool OutOfTime();
     bool WinsByFours(int side, int depth, int* first);
     int CollectFours(int side, int16_t* moves) const;
-    bool TriesFour(int side, int move, int depth);
+    bool TriesFour(int side, int move, int depth, bool threes);
     bool WinsByThreats(int side, int depth, int* first);
     int CollectThreats(int side, int16_t* moves) const;
     int CollectAnswers(int side, int move, int16_t* answers) const;
@@ -33,4 +39,8 @@ class CThreatSolver {
     CSearchBoard& m_Board;
     uint64_t m_nNodes = 0;
     uint64_t m_nLimit = 0;
+    std::chrono::steady_clock::time_point m_Deadline;
+    bool m_bHasDeadline = false;
+    bool m_bOutOfTime = false;
+    const std::atomic<bool>* m_pStop = nullptr;
 };
