@@ -141,7 +141,7 @@ int CSearchPlayer::LossAfter(int side, int cell) {
     int loss = LOSES_NOT;
     if (m_Solver.FindWinByFours(1 - side, 20, SolverBudget(2000), &first))
         loss = LOSES_TO_FOURS;
-    else if (m_Solver.FindWinByThreats(1 - side, 4, SolverBudget(6000), &first))
+    else if (m_Solver.FindWinByThreats(1 - side, 3, SolverBudget(3000), &first))
         loss = LOSES_TO_THREES;
     m_Board.Remove(cell);
     return loss;
@@ -263,20 +263,8 @@ int CSearchPlayer::Leaf(int side, int ply) {
 
 // The side to move's potential against the opponent's, the mover's counting a little more.
 int CSearchPlayer::Evaluate(int side) const {
-    const int opponent = 1 - side;
-    const int64_t own = m_Board.ScoreSum(side), other = m_Board.ScoreSum(opponent);
-    int64_t value = (own * 5 / 4 - other) / 4;
-    // A four-three or a double three for the side to move wins unless the opponent has a four
-    // to answer with; two of them for the opponent are more than one block can stop.
-    const int ownDouble = m_Board.Count(side, TH_FOUR_THREE) + m_Board.Count(side, TH_DOUBLE_THREE);
-    const int otherDouble =
-        m_Board.Count(opponent, TH_FOUR_THREE) + m_Board.Count(opponent, TH_DOUBLE_THREE);
-    const int otherFours =
-        m_Board.Count(opponent, TH_FOUR) + m_Board.Count(opponent, TH_FOUR_THREE);
-    if (ownDouble > 0 && otherFours == 0)
-        value += 3000;
-    else if (otherDouble >= 2)
-        value -= 2000;
+    const int64_t own = m_Board.ScoreSum(side), other = m_Board.ScoreSum(1 - side);
+    const int64_t value = (own * 5 / 4 - other) / 4;
     return int(std::max<int64_t>(-WON + 1, std::min<int64_t>(WON - 1, value)));
 }
 

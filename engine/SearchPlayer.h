@@ -34,7 +34,7 @@ class CSearchPlayer : public CPlayer {
     static constexpr int WIN = 30000;
     static constexpr int INFINITE = 32000;
     static constexpr int WON = WIN - 200; // scores past this are forced wins
-    static constexpr int WIDTH = 20;      // moves tried where nothing is forced
+    static constexpr int WIDTH = 14;      // moves tried where nothing is forced
     static constexpr int ROOT_WIDTH = 32;
 
     enum Loss : int8_t { LOSES_NOT, LOSES_TO_THREES, LOSES_TO_FOURS }; // what the reply wins by
