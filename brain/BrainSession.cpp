@@ -262,7 +262,6 @@ bool CBrainSession::SearchMove(int side, BoardPos* move) {
         std::chrono::steady_clock::now() - start);
     SearchLimits limits;
     limits.milliseconds = std::max<int64_t>(budget - spent.count(), 1);
-    limits.nodes = CSearchBudget::NodeCap(limits.milliseconds);
     return m_pSearch->Search(side, limits, move) != 0;
 }
 

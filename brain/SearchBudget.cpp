@@ -31,11 +31,6 @@ constexpr int64_t kLeastShareDivisor = 4;
 // A forced reply needs no thought; the search is given an eighth just to confirm it.
 constexpr int64_t kForcedDivisor = 8;
 
-// Searches shorter than this get a node limit at the rate of a slow machine, about half of what
-// the search does unloaded.
-constexpr int64_t kNodeCapBelowMs = 200;
-constexpr uint64_t kSlowNodesPerMs = 300;
-
 bool Unlimited(int64_t ms) {
     return ms >= CSearchBudget::UNLIMITED_MS;
 }
@@ -75,11 +70,6 @@ int64_t CSearchBudget::MatchCap(const CMatchInfo& info, int ownStones) {
 int64_t CSearchBudget::WithMargin(int64_t cap) {
     const int64_t kept = cap - kFixedMarginMs - cap / kMarginDivisor;
     return std::max(kept, cap / kLeastShareDivisor);
-}
-
-uint64_t CSearchBudget::NodeCap(int64_t milliseconds) {
-    if (milliseconds >= kNodeCapBelowMs) return 0;
-    return uint64_t(std::max<int64_t>(milliseconds, 1)) * kSlowNodesPerMs;
 }
 
 size_t CSearchBudget::TableBytes(int64_t maxMemory) {

@@ -20,10 +20,6 @@ class CSearchBudget {
     // many stones the brain already has on the board; forced when the opponent leaves it a
     // single reply.
     static int64_t MoveMilliseconds(const CMatchInfo& info, int ownStones, bool forced);
-    // A node limit for a search of that many milliseconds, 0 for none. The search looks at its
-    // clock between nodes, but its threat solver's first runs can take a hundred milliseconds or
-    // more on a loaded machine before it does: a short search is bounded by its nodes too.
-    static uint64_t NodeCap(int64_t milliseconds);
     // A power of two, at most half of a set memory limit, never below MIN_TABLE_BYTES.
     static size_t TableBytes(int64_t maxMemory);
 

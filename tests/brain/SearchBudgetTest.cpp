@@ -143,15 +143,6 @@ TEST(SearchBudgetLimitsTest, ALongGameNeverRunsOutOfTime) {
     }
 }
 
-// Short searches are bounded by nodes as well, at a slow machine's rate, so that the solver's
-// first runs cannot outlast the time; longer ones by their time alone.
-TEST(SearchBudgetLimitsTest, CapsTheNodesOfShortSearches) {
-    const std::pair<int64_t, uint64_t> cases[] = {{1, 300}, {15, 4500}, {199, 59700}, {200, 0},
-                                                  {870, 0}, {0, 300},   {-3, 300}};
-    for (const auto& [ms, nodes] : cases)
-        EXPECT_EQ(CSearchBudget::NodeCap(ms), nodes) << ms << " ms";
-}
-
 struct TableCase {
     int64_t maxMemory;
     size_t bytes;
