@@ -1,8 +1,8 @@
-// The game's bitmaps read straight from BMP bytes: the same pixels as Qt's own BMP reader for
-// every depth the game uses and 1 bit, and nothing read from bad files.
+// Bitmaps read straight from BMP bytes: the same pixels as Qt's own BMP reader for 1, 4, 8 and
+// 24 bits, and nothing read from bad files.
 #include "BmpDecoder.h"
 #include "ResourceTable.h"
-#include "resource.h"
+#include "TestResources.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -35,8 +35,7 @@ QByteArray QtWritten(QImage::Format format) {
 }
 
 TEST(BmpDecoderTest, TheSamePixelsAsQtsReader) {
-    for (UINT id : {IDB_WHITE, IDB_BLACK, IDB_BOARD, IDB_WELCOME, IDB_LOGO, IDB_HINT,
-                    IDB_STONE_MASK, IDR_TOOLBAR, IDB_LAST_MOVE_MASK, IDB_LAST_MOVE}) {
+    for (UINT id : {IDB_WHITE, IDB_BLACK, IDB_BOARD, IDB_HINT, IDB_STONE_MASK, IDR_TOOLBAR}) {
         SCOPED_TRACE(id);
         const QByteArray file = BitmapFile(id);
         EXPECT_EQ(QtDecode(file), BmpDecoder::Decode(file));

@@ -3,8 +3,8 @@
 // ids that every item sends.
 #include "CCommandBar.h"
 #include "PlatformProbe.h"
+#include "TestResources.h"
 #include "WindowingTestSupport.h"
-#include "resource.h"
 
 #include <QImage>
 #include <QMenu>

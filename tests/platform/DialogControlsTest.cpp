@@ -17,7 +17,7 @@
 
 #include "PlatformProbe.h"
 #include "ResourceTable.h"
-#include "resource.h"
+#include "TestResources.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // How a modal run ends: the template's own buttons, the frame's OK / Cancel row, keys, the
 // close button, and the game window that ignores Escape and turns its close button into OK.
 #include "PlatformProbe.h"
+#include "TestResources.h"
 #include "WindowingTestSupport.h"
-#include "resource.h"
 
 #include <QPushButton>
 #include <QTest>

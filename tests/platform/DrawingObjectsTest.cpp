@@ -4,7 +4,7 @@
 #include "GdiObjectData.h"
 #include "GdiPrivate.h"
 #include "PlatformProbe.h"
-#include "resource.h"
+#include "TestResources.h"
 #include <QFontMetrics>
 
 #include <QFontInfo>
@@ -158,7 +158,7 @@ TEST(DrawingObjectsTest, TheIconHoldsEverySize) {
     EXPECT_TRUE(DeleteObject(icon));
 }
 
-// The real stone over the real board: the board shows around the stone, the stone in it.
+// A stone over the board through its mask: the board shows around the stone, the stone in it.
 TEST(DrawingObjectsTest, AStoneFromTheResourcesSitsOnTheBoard) {
     MemorySurface view(240, 320);
     CDC source;

@@ -2,7 +2,7 @@
 // sizes asked for, and nothing read from bad files.
 #include "IconDecoder.h"
 #include "ResourceTable.h"
-#include "resource.h"
+#include "TestResources.h"
 
 #include <QBuffer>
 #include <QFile>

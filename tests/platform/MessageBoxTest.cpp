@@ -4,8 +4,8 @@
 #include "DebugBuild.h"
 #include "PlatformFile.h"
 #include "PlatformProbe.h"
+#include "TestResources.h"
 #include "WindowingTestSupport.h"
-#include "resource.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -4,8 +4,8 @@
 #include "CDC.h"
 #include "CPaintDC.h"
 #include "PlatformProbe.h"
+#include "TestResources.h"
 #include "WindowingTestSupport.h"
-#include "resource.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -124,7 +124,7 @@ class BlueTitleDialog : public CDialog {
     BlueTitleDialog() : CDialog(IDD_ABOUT) {}
     HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
         HBRUSH brush = CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
-        if (pWnd->GetDlgCtrlID() == 1011) pDC->SetTextColor(RGB(0, 0, 255));
+        if (pWnd->GetDlgCtrlID() == IDC_ABOUT_NAME) pDC->SetTextColor(RGB(0, 0, 255));
         return brush;
     }
     DECLARE_MESSAGE_MAP()

@@ -7,7 +7,7 @@
 #include "Gdi.h"
 #include "GdiPrivate.h"
 #include "Sound.h"
-#include "resource.h"
+#include "TestResources.h"
 
 #include <functional>
 #include <gtest/gtest.h>

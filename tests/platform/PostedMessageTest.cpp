@@ -3,8 +3,8 @@
 // for, at any scale, without keeping clicks from the window.
 #include "CDialog.h"
 #include "PlatformProbe.h"
+#include "TestResources.h"
 #include "WindowingTestSupport.h"
-#include "resource.h"
 
 #include <QCursor>
 #include <gtest/gtest.h>

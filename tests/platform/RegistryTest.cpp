@@ -1,6 +1,7 @@
 // The registry stand-in: values through the .reg file, buffer rules, damaged files.
 #include "Registry.h"
 #include "RegistryText.h"
+#include "ResourceTable.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,8 +31,12 @@ class RegistryTest : public ::testing::Test {
         RegistryReloadForTests();
     }
 
-    QString FilePath() const { return m_dir.filePath("fivora/registry.reg"); }
-    QString Folder() const { return m_dir.filePath("fivora"); }
+    QString FilePath() const { return Folder() + "/registry.reg"; }
+    QString Folder() const { return m_dir.filePath(InstalledFolder()); }
+    // The folder the installed resource table names for its settings.
+    static QString InstalledFolder() {
+        return QString::fromUtf8(GetResourceTable()->registryFolder);
+    }
 
     void WriteFile(const QByteArray& bytes) const {
         ASSERT_TRUE(QDir().mkpath(Folder()));
@@ -501,7 +506,7 @@ TEST_F(RegistryTest, EmptyHomeKeepsTheSettingsForTheRunOnly) {
     qputenv("HOME", m_dir.path().toUtf8());
     RegistryReloadForTests();
     RegCloseKey(Create(kSettingKey));
-    EXPECT_TRUE(QFile::exists(m_dir.filePath(".config/fivora/registry.reg")));
+    EXPECT_TRUE(QFile::exists(m_dir.filePath(".config/" + InstalledFolder() + "/registry.reg")));
 
     qputenv("HOME", "");
     RegistryReloadForTests();

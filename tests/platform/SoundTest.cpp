@@ -7,7 +7,7 @@
 #include "SoundBackend.h"
 #include "SoundOutput.h"
 #include "TempDir.h"
-#include "resource.h"
+#include "TestResources.h"
 
 #include <QCoreApplication>
 #include <QResource>
@@ -60,7 +60,7 @@ TEST_F(SoundTest, TheSinkHearsEveryWaveResourceAndNothingElse) {
     SKIP_IN_DEBUG_BUILD();
     RecordingSink sink;
     SetSoundSink(&sink);
-    for (UINT id : {145u, 143u, 999u, 146u, 144u, 145u, 0u})
+    for (UINT id : {IDW_CLICK, IDW_BACK, 999u, IDW_GOODBYE, IDW_NEW_GAME, IDW_CLICK, 0u})
         EXPECT_EQ(id >= IDW_BACK && id <= IDW_GOODBYE, PlayWaveResource(id) != FALSE) << id;
     EXPECT_EQ((std::vector<UINT>{IDW_CLICK, IDW_BACK, IDW_GOODBYE, IDW_NEW_GAME, IDW_CLICK}),
               sink.played);
@@ -319,7 +319,7 @@ TEST_F(SoundTest, TheRealPluginNeverBlocksOrFails) {
 }
 
 TEST_F(SoundTest, PlayingThroughTheProgramsOwnOutputNeverFails) {
-    for (UINT id : {145u, 145u, 146u})
+    for (UINT id : {IDW_CLICK, IDW_CLICK, IDW_GOODBYE})
         EXPECT_TRUE(PlayWaveResource(id));
     FinishPlayingSounds(500);
 }

@@ -3,8 +3,8 @@
 #include "CPaintDC.h"
 #include "Gdi.h"
 #include "PlatformProbe.h"
+#include "TestResources.h"
 #include "WindowingTestSupport.h"
-#include "resource.h"
 
 #include <QMessageBox>
 #include <QPushButton>

@@ -2,8 +2,8 @@
 // Driving modal dialogs from a test: the test's code runs inside the dialog's modal loop.
 #include "CDialog.h"
 #include "PlatformProbe.h"
+#include "TestResources.h"
 #include "UiScale.h"
-#include "resource.h"
 
 #include <QApplication>
 #include <QMessageBox>

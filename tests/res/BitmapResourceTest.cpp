@@ -8,6 +8,8 @@
 
 #include "GameLayout.h"
 #include "GameResources.h"
+#include "Gdi.h"
+#include "PlatformProbe.h"
 #include "ResourceBytes.h"
 #include "resource.h"
 
@@ -54,6 +56,15 @@ TEST_P(BitmapFile, IsAnUncompressedBottomUpBmpOfItsSizeAndDepth) {
     const QImage image = QImage::fromData(data, "BMP");
     ASSERT_FALSE(image.isNull()) << "Qt's BMP reader refuses it";
     EXPECT_EQ(image.size(), QSize(c.width, c.height));
+}
+
+// The layer's own reader gives every picture of the game the pixels Qt's reader gives.
+TEST_P(BitmapFile, LoadsWithTheSamePixelsAsQtsReader) {
+    const UINT id = GetParam().id;
+    HBITMAP bitmap = ::LoadBitmap(id);
+    ASSERT_NE(nullptr, bitmap);
+    EXPECT_EQ(ResourceBytes::LoadBitmap(id), PlatformProbe::BitmapImage(bitmap));
+    DeleteObject(bitmap);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllIds, BitmapFile, testing::ValuesIn(kBitmaps),
