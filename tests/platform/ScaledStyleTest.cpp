@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "PlatformProbe.h"
-#include "resource.h"
+#include "TestResources.h"
 
 namespace {
 
