@@ -38,6 +38,7 @@ bool CSearchPlayer::ResizeTable(size_t bytes) {
 
 // The history's stones in their order, then any stone the history does not hold.
 void CSearchPlayer::SetPosition(const CBoard& board) {
+    m_bStop.store(false, std::memory_order_relaxed);
     m_Board.Clear();
     BoardPos p;
     for (int i = 0; board.GetMove(i, &p); ++i) {
@@ -63,7 +64,6 @@ int CSearchPlayer::ChooseMove(CBoard& board, int side, BoardPos* out) {
 int CSearchPlayer::Search(int side, const SearchLimits& limits, BoardPos* out) {
     m_Start = std::chrono::steady_clock::now();
     m_Budget = limits;
-    m_bStop.store(false, std::memory_order_relaxed);
     m_bAborted = false;
     m_nNodes = 0;
     m_nDepth = 0;

@@ -20,10 +20,13 @@ class CSearchPlayer : public CPlayer {
     void SetSeed(uint32_t seed);    // choices among equal moves follow the seed
     bool ResizeTable(size_t bytes); // not during a search; false keeps the old table
     void SetLimits(const SearchLimits& limits) { m_ChooseLimits = limits; } // for ChooseMove
+    // Also forgets a Stop of the position before.
     void SetPosition(const CBoard& board);
     // Searches the position set last for side; 1 and the move, 0 only when no point is empty.
     int Search(int side, const SearchLimits& limits, BoardPos* out);
-    void Stop() { m_bStop.store(true, std::memory_order_relaxed); } // from any thread
+    // From any thread: ends the running search soon with its best move so far; one that has not
+    // begun yet ends as soon as it begins, until the next SetPosition.
+    void Stop() { m_bStop.store(true, std::memory_order_relaxed); }
     uint64_t GetNodes() const { return m_nNodes + m_Solver.GetNodes(); }
     int GetDepth() const { return m_nDepth; }
     int ChooseMove(CBoard& board, int side, BoardPos* out) override;

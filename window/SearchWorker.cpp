@@ -4,7 +4,6 @@
 #include "PlatformClock.h"
 #include "SearchPlayer.h"
 
-#include <chrono>
 #include <new>
 #include <system_error>
 
@@ -12,7 +11,6 @@ namespace {
 
 constexpr LPARAM kNoPoint = -1;
 constexpr size_t kTableBytes = size_t(16) << 20;
-constexpr std::chrono::milliseconds kStopRepeat{1};
 
 LPARAM PackPoint(const BoardPos& point) {
     return LPARAM(point.x) * BOARD_SIZE + point.y;
@@ -39,7 +37,6 @@ bool CSearchWorker::Start(const CBoard& board, int side, SearchPurpose purpose,
     m_purpose = purpose;
     m_nSide = side;
     const WPARAM ticket = ++m_nTicket;
-    m_bSearched = false;
     try {
         m_thread = std::thread(&CSearchWorker::Run, this, side, limits, ticket);
     } catch (const std::system_error&) {
@@ -51,17 +48,12 @@ bool CSearchWorker::Start(const CBoard& board, int side, SearchPurpose purpose,
 void CSearchWorker::Run(int side, SearchLimits limits, WPARAM ticket) {
     BoardPos point{};
     const int found = m_pPlayer->Search(side, limits, &point);
-    m_bSearched = true;
     m_window.PostMessage(m_message, ticket, found ? PackPoint(point) : kNoPoint);
 }
 
 SearchPurpose CSearchWorker::Stop() {
     const SearchPurpose stopped = m_purpose;
-    // A stop that comes before the search has begun is not seen by it: say it until it ends.
-    while (m_thread.joinable() && !m_bSearched) {
-        m_pPlayer->Stop();
-        std::this_thread::sleep_for(kStopRepeat);
-    }
+    if (m_thread.joinable()) m_pPlayer->Stop(); // holds even if its search has not begun yet
     Join();
     m_purpose = SEARCH_NONE;
     ++m_nTicket; // an answer already posted is now a stale one

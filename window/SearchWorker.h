@@ -49,7 +49,6 @@ class CSearchWorker {
     UINT m_message;
     std::unique_ptr<CSearchPlayer> m_pPlayer; // made at the first search: its table is large
     std::thread m_thread;
-    std::atomic<bool> m_bSearched{false}; // the thread's search has returned
     SearchPurpose m_purpose = SEARCH_NONE;
     int m_nSide = CELL_EMPTY;
     WPARAM m_nTicket = 0; // tells the running search's answer from a stopped one's

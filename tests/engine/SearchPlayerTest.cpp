@@ -134,14 +134,30 @@ TEST(SearchPlayer, StopFromAnotherThreadEndsASearchWithALegalMove) {
         result = player.Search(CELL_WHITE, SearchLimits{}, &move);
         done = true;
     });
-    // A stop before the search began would be forgotten when it begins, so keep asking.
-    while (!done) {
-        player.Stop();
-        std::this_thread::yield();
-    }
+    player.Stop(); // once, whether the search has begun or not
     worker.join();
+    EXPECT_TRUE(done);
     EXPECT_EQ(result, 1);
     EXPECT_EQ(board.GetCell(move.x, move.y), CELL_EMPTY);
+}
+
+// A stop said before the search begins holds for it, and the next position forgets it.
+TEST(SearchPlayer, AStopBeforeTheSearchHoldsUntilTheNextPosition) {
+    CBoard board;
+    PutStones(board, kMidBlack, CELL_BLACK);
+    PutStones(board, kMidWhite, CELL_WHITE);
+    CSearchPlayer player(size_t(1) << 20);
+    player.SetPosition(board);
+    player.Stop();
+    BoardPos move{-1, -1};
+    // No limit: only the stop can end it.
+    EXPECT_EQ(player.Search(CELL_BLACK, SearchLimits{}, &move), 1);
+    EXPECT_EQ(board.GetCell(move.x, move.y), CELL_EMPTY);
+    SearchLimits limits;
+    limits.nodes = 5000;
+    player.SetPosition(board);
+    player.Search(CELL_BLACK, limits, &move);
+    EXPECT_GE(player.GetNodes(), limits.nodes);
 }
 
 // ChooseMove is SetPosition and Search under SetLimits' limits, and leaves the board alone.
