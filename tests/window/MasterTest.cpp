@@ -282,11 +282,17 @@ TEST_F(MasterTest, TheAnswerLandsWhileADialogIsOpenAndItsFiveIsAnnounced) {
         Tap(dlg, 0, 14);
         bool landedInAbout = false;
         bool overInAbout = false;
+        // The answer may come before About is up, so the first modal window can be the loss
+        // message; once that is answered, About is the one left.
         CallWhenModal([&] {
-            QWidget* about = QApplication::activeModalWidget();
             landedInAbout = WaitFor([&] { return dlg.GetBoard()->GetCell(7, 10) == CELL_WHITE; });
             overInAbout = WaitFor([&] { return !m_boxes.Seen().empty(); }) && dlg.IsGameOver();
-            about->close();
+            QWidget* about = nullptr;
+            WaitFor([&] {
+                about = QApplication::activeModalWidget();
+                return about != nullptr && about->windowTitle() == "About";
+            });
+            if (about) about->close();
         });
         PlatformProbe::SendCommand(dlg, ID_ABOUT);
         EXPECT_TRUE(landedInAbout);
