@@ -14,6 +14,7 @@ using PlayedWave = std::pair<const unsigned char*, size_t>;
 PROBE_EXPORT void SoundProbeSetDevice(bool present);
 PROBE_EXPORT const std::vector<PlayedWave>* SoundProbePlayed();
 PROBE_EXPORT void SoundProbeHoldEntry(bool hold);
+PROBE_EXPORT int SoundProbeWaiting();
 
 namespace {
 
@@ -31,12 +32,15 @@ ProbeBackend g_probe;
 std::mutex g_mutex;
 std::condition_variable g_released;
 bool g_held = false;
+int g_waiting = 0; // entries being held
 
 } // namespace
 
 CSoundBackend* FivoraSoundBackend() {
     std::unique_lock<std::mutex> lock(g_mutex);
+    ++g_waiting;
     g_released.wait(lock, [] { return !g_held; });
+    --g_waiting;
     return &g_probe;
 }
 
@@ -46,6 +50,11 @@ PROBE_EXPORT void SoundProbeHoldEntry(bool hold) {
         g_held = hold;
     }
     g_released.notify_all();
+}
+
+PROBE_EXPORT int SoundProbeWaiting() {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    return g_waiting;
 }
 
 PROBE_EXPORT void SoundProbeSetDevice(bool present) {

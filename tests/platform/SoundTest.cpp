@@ -104,6 +104,13 @@ class SoundProbe {
     const std::string& Folder() const { return m_folder.Native(); }
     void SetDevice(bool present) const { Call("SoundProbeSetDevice", present); }
     void HoldEntry(bool hold) const { Call("SoundProbeHoldEntry", hold); }
+    // Waits, bounded, until as many openers as asked are held in the entry.
+    bool WaitForHeld(int openers) const {
+        const auto waiting = reinterpret_cast<int (*)()>(dlsym(m_library, "SoundProbeWaiting"));
+        for (int i = 0; i < 10000 && waiting() != openers; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return waiting() == openers;
+    }
     const std::vector<PlayedWave>& Played() const {
         using PlayedList = const std::vector<PlayedWave>* (*)();
         return *reinterpret_cast<PlayedList>(dlsym(m_library, "SoundProbePlayed"))();
@@ -184,12 +191,14 @@ TEST_F(SoundTest, APluginThatBlocksInItsOpeningHoldsUpNothing) {
     {
         CSoundOutput output({probe.Folder()});
         output.Prepare();
+        ASSERT_TRUE(probe.WaitForHeld(1)) << "the opener reached the plugin's entry";
         PlayAll(output, kSequence);
         output.FinishPlaying(60000);
         EXPECT_FALSE(output.HasOpened());
     }
     ::alarm(0);
-    probe.HoldEntry(false); // the opener ends after the output it opened for
+    probe.HoldEntry(false);            // the opener ends after the output it opened for
+    EXPECT_TRUE(probe.WaitForHeld(0)); // and has left the plugin before the test unloads it
     EXPECT_TRUE(probe.Played().empty());
 }
 
