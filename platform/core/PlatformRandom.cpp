@@ -1,19 +1,18 @@
 #include "PlatformRandom.h"
 
-#include <cstdint>
+#include "RandomSequence.h"
 
 namespace {
 
-// The portable linear congruential generator: small, and the same on every machine.
-uint32_t g_nState = 1;
+// The runtime's one shared sequence.
+CRandomSequence g_Sequence(1);
 
 } // namespace
 
 void SeedRandom(unsigned seed) {
-    g_nState = seed;
+    g_Sequence = CRandomSequence(seed);
 }
 
 int DrawRandom() {
-    g_nState = g_nState * 1103515245u + 12345u;
-    return int((g_nState / 65536u) % 32768u);
+    return g_Sequence.Draw();
 }
