@@ -1,4 +1,5 @@
 #include "Board.h"
+#include "BoardRows.h"
 #include "PlatformClock.h"
 #include "SearchPlayer.h"
 
@@ -17,13 +18,6 @@ const char* const kMidgame[BOARD_SIZE] = {
     "....XOXXO.O....", "...OXXOXOX.....", "....OXOOXO.X...", "...X.OXOXX.....", "....O.XO.O.....",
     ".....X..O.X....", "..........O....", "...............", "...............", "...............",
 };
-
-void PlaceRows(CBoard& board, const char* const rows[BOARD_SIZE]) {
-    for (int y = 0; y < BOARD_SIZE; ++y)
-        for (int x = 0; x < BOARD_SIZE; ++x)
-            if (rows[y][x] != '.')
-                board.PlaceStone(x, y, rows[y][x] == 'X' ? CELL_BLACK : CELL_WHITE);
-}
 
 // Every point but five, in stripes that leave few long lines.
 void FillNearly(CBoard& board) {

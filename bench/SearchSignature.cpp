@@ -2,6 +2,7 @@
 // node limit. Any change to what the search visits changes the total, so a commit that means to
 // change it says the new number, and one that does not can show it did not.
 #include "Board.h"
+#include "BoardRows.h"
 #include "SearchPlayer.h"
 
 #include <cstdint>
@@ -28,17 +29,6 @@ const char* const kPositions[][BOARD_SIZE] = {
      "......XO.......", ".....OXXO......", "......OX.......", ".......O.X.....", "........X......",
      "...............", "...............", "...............", "...............", "..............."},
 };
-
-int PlaceRows(CBoard& board, const char* const rows[BOARD_SIZE]) {
-    int stones = 0;
-    for (int y = 0; y < BOARD_SIZE; ++y)
-        for (int x = 0; x < BOARD_SIZE; ++x)
-            if (rows[y][x] != '.') {
-                board.PlaceStone(x, y, rows[y][x] == 'X' ? CELL_BLACK : CELL_WHITE);
-                ++stones;
-            }
-    return stones;
-}
 
 } // namespace
 
