@@ -117,9 +117,9 @@ TEST_P(ClippedPaint, ChangesOnlyTheInvalidRectangleAndThereAsAWholePaintDoes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Scenes, ClippedPaint,
-    testing::Values(ClipCase{"PictureAcrossEverything", IDD_GAME, 1, {30, 5, 130, 125}},
-                    ClipCase{"PictureInsideOneBlit", IDD_GAME, 1, {20, 20, 40, 40}},
-                    ClipCase{"DialogAtTwoDevicePixels", IDD_ABOUT, 2, {50, 60, 200, 128}}),
+    testing::Values(ClipCase{"PictureAcrossEverything", IDD_PICTURE, 1, {30, 5, 130, 125}},
+                    ClipCase{"PictureInsideOneBlit", IDD_PICTURE, 1, {20, 20, 40, 40}},
+                    ClipCase{"DialogAtTwoDevicePixels", IDD_NOTE, 2, {50, 60, 200, 128}}),
     [](const testing::TestParamInfo<ClipCase>& tested) { return std::string(tested.param.name); });
 
 } // namespace

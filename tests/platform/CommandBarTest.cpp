@@ -1,4 +1,4 @@
-// The command bar of the game window: menu buttons and their popups from the menu-bar data,
+// The command bar of the picture window: menu buttons and their popups from the menu-bar data,
 // toolbar buttons from the toolbar, tooltips, sizes at the window's scale, and the command
 // ids that every item sends.
 #include "CCommandBar.h"
@@ -17,24 +17,14 @@ namespace {
 
 class CommandWindow : public CDialog {
   public:
-    CommandWindow() : CDialog(IDD_GAME) {}
+    CommandWindow() : CDialog(IDD_PICTURE) {}
     std::vector<UINT> commands;
-    void Record(UINT id) { commands.push_back(id); }
-    void OnAbout() { Record(ID_ABOUT); }
-    void OnSetting() { Record(ID_SETTING); }
-    void OnSave() { Record(ID_SAVE_GAME); }
-    void OnLoad() { Record(ID_LOAD_GAME); }
-    void OnExit() { Record(ID_APP_EXIT); }
-    void OnHint() { Record(ID_HINT); }
-    void OnBack() { Record(ID_BACK); }
-    void OnNewGame() { Record(ID_NEW_GAME); }
-    void OnToolNewGame() { Record(ID_TOOL_NEW_GAME); }
-    void OnToolBack() { Record(ID_TOOL_BACK); }
-    void OnToolHint() { Record(ID_TOOL_HINT); }
+    // Every command's handler: it records the id.
+    template <UINT Id> void Record() { commands.push_back(Id); }
 
-    // As the game builds it at its first tap.
+    // As an application builds it: the menus, then the toolbar, with a text for its first button.
     CCommandBar* Build() {
-        static const WCHAR* const tips[] = {u"New Game"};
+        static const WCHAR* const tips[] = {u"Undo"};
         CCommandBar* bar = GetCommandBar();
         EXPECT_TRUE(bar->InsertMenuBar(IDR_MENUBAR));
         EXPECT_TRUE(bar->LoadToolBar(IDR_TOOLBAR));
@@ -46,26 +36,25 @@ class CommandWindow : public CDialog {
 };
 
 BEGIN_MESSAGE_MAP(CommandWindow, CDialog)
-ON_COMMAND(ID_ABOUT, OnAbout)
-ON_COMMAND(ID_SETTING, OnSetting)
-ON_COMMAND(ID_SAVE_GAME, OnSave)
-ON_COMMAND(ID_LOAD_GAME, OnLoad)
-ON_COMMAND(ID_APP_EXIT, OnExit)
-ON_COMMAND(ID_HINT, OnHint)
-ON_COMMAND(ID_BACK, OnBack)
-ON_COMMAND(ID_NEW_GAME, OnNewGame)
-ON_COMMAND(ID_TOOL_NEW_GAME, OnToolNewGame)
-ON_COMMAND(ID_TOOL_BACK, OnToolBack)
-ON_COMMAND(ID_TOOL_HINT, OnToolHint)
+ON_COMMAND(ID_SAVE_AS, Record<ID_SAVE_AS>)
+ON_COMMAND(ID_APP_EXIT, Record<ID_APP_EXIT>)
+ON_COMMAND(ID_UNDO, Record<ID_UNDO>)
+ON_COMMAND(ID_REDO, Record<ID_REDO>)
+ON_COMMAND(ID_ZOOM_IN, Record<ID_ZOOM_IN>)
+ON_COMMAND(ID_ZOOM_OUT, Record<ID_ZOOM_OUT>)
+ON_COMMAND(ID_PREFERENCES, Record<ID_PREFERENCES>)
+ON_COMMAND(ID_TOOL_UNDO, Record<ID_TOOL_UNDO>)
+ON_COMMAND(ID_TOOL_REDO, Record<ID_TOOL_REDO>)
+ON_COMMAND(ID_TOOL_ZOOM, Record<ID_TOOL_ZOOM>)
 END_MESSAGE_MAP()
 
 // Opens the drop-down of a menu button and gives back the popup that shows.
 QMenu* OpenMenu(QToolButton* button) {
     QTest::mouseClick(button, Qt::LeftButton);
     QMenu* menu = nullptr;
-    [&] {
-        QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr);
-    }();
+    EXPECT_TRUE(Eventually([&] {
+        return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr;
+    })) << "no popup opened";
     return menu;
 }
 
@@ -88,25 +77,24 @@ TEST(CommandBar, NothingIsShownBeforeItIsBuilt) {
     });
 }
 
-TEST(CommandBar, MenuBarHasTheTwoDropDownsWithTheirPopups) {
+TEST(CommandBar, MenuBarHasItsDropDownsWithTheirPopups) {
     CommandWindow window;
     RunModal(window, [&] {
         const std::vector<QToolButton*> buttons = PlatformProbe::Buttons(*window.Build());
-        ASSERT_EQ(buttons.size(), 5u);
-        EXPECT_EQ(buttons[0]->text(), "Main");
-        EXPECT_EQ(buttons[1]->text(), "Action");
-
-        QMenu* main = OpenMenu(buttons[0]);
-        ASSERT_NE(main, nullptr);
-        EXPECT_EQ(Texts(main), QStringList({"About...", "Setting...", "-", "Save Game...",
-                                            "Load Game...", "-", "Exit Fivora"}));
-        EXPECT_LE(main->geometry().bottom(), buttons[0]->mapToGlobal(QPoint(0, 0)).y())
-            << "opens upwards from the bar";
-        main->close();
-        QMenu* action = OpenMenu(buttons[1]);
-        ASSERT_NE(action, nullptr);
-        EXPECT_EQ(Texts(action), QStringList({"Hint", "Back", "New Game"}));
-        action->close();
+        ASSERT_EQ(buttons.size(), 6u) << "three menus, three tools";
+        const QStringList popups[] = {{"Save As...", "-", "Quit"},
+                                      {"Undo", "Redo"},
+                                      {"Zoom In", "Zoom Out", "Preferences..."}};
+        const QString names[] = {"File", "Edit", "View"};
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(buttons[i]->text(), names[i]);
+            QMenu* menu = OpenMenu(buttons[i]);
+            ASSERT_NE(menu, nullptr);
+            EXPECT_EQ(Texts(menu), popups[i]) << names[i].toStdString();
+            EXPECT_LE(menu->geometry().bottom(), buttons[i]->mapToGlobal(QPoint(0, 0)).y())
+                << "opens upwards from the bar";
+            menu->close();
+        }
         window.EndDialog(IDOK);
     });
 }
@@ -135,19 +123,20 @@ TEST_P(CommandBarItems, SendTheirCommandIdAfterTheMenuHasClosed) {
             QTest::mouseClick(button, Qt::LeftButton);
         }
         EXPECT_TRUE(window.commands.empty()) << "delivered once the click or menu has finished";
-        QTRY_COMPARE(window.commands, std::vector<UINT>{c.command});
+        EXPECT_TRUE(Eventually([&] { return !window.commands.empty(); }));
+        EXPECT_EQ(window.commands, std::vector<UINT>{c.command});
         window.EndDialog(IDOK);
     });
 }
 
 INSTANTIATE_TEST_SUITE_P(MenuAndToolbar, CommandBarItems,
-                         testing::Values(ItemCase{0, 0, ID_ABOUT}, ItemCase{0, 1, ID_SETTING},
-                                         ItemCase{0, 3, ID_SAVE_GAME}, ItemCase{0, 4, ID_LOAD_GAME},
-                                         ItemCase{0, 6, ID_APP_EXIT}, ItemCase{1, 0, ID_HINT},
-                                         ItemCase{1, 1, ID_BACK}, ItemCase{1, 2, ID_NEW_GAME},
-                                         ItemCase{2, -1, ID_TOOL_NEW_GAME},
-                                         ItemCase{3, -1, ID_TOOL_BACK},
-                                         ItemCase{4, -1, ID_TOOL_HINT}));
+                         testing::Values(ItemCase{0, 0, ID_SAVE_AS}, ItemCase{0, 2, ID_APP_EXIT},
+                                         ItemCase{1, 0, ID_UNDO}, ItemCase{1, 1, ID_REDO},
+                                         ItemCase{2, 0, ID_ZOOM_IN}, ItemCase{2, 1, ID_ZOOM_OUT},
+                                         ItemCase{2, 2, ID_PREFERENCES},
+                                         ItemCase{3, -1, ID_TOOL_UNDO},
+                                         ItemCase{4, -1, ID_TOOL_REDO},
+                                         ItemCase{5, -1, ID_TOOL_ZOOM}));
 
 QStringList Shortcuts(const QMenu* menu) {
     QStringList keys;
@@ -163,22 +152,37 @@ TEST(CommandBar, AcceleratorsShowBesideTheirItemsAndSendTheFirstEntrysCommand) {
         EXPECT_TRUE(bar->LoadAccelerators(IDR_ACCELERATORS));
         EXPECT_FALSE(bar->LoadAccelerators(IDR_ACCELERATORS)) << "one table per bar";
         const std::vector<QToolButton*> buttons = PlatformProbe::Buttons(*bar);
-        QMenu* main = OpenMenu(buttons[0]);
-        ASSERT_NE(main, nullptr);
-        EXPECT_EQ(Shortcuts(main), QStringList({"F1", "Ctrl+,", "Ctrl+S", "Ctrl+O", "Ctrl+Q"}));
-        EXPECT_EQ(Texts(main).front(), "About...") << "the item texts stay";
-        main->close();
-        QMenu* action = OpenMenu(buttons[1]);
-        ASSERT_NE(action, nullptr);
-        EXPECT_EQ(Shortcuts(action), QStringList({"H", "Ctrl+Z", "Ctrl+N"}));
-        action->close();
-        EXPECT_EQ(buttons[2]->toolTip(), "New Game (Ctrl+N)");
-        EXPECT_EQ(buttons[3]->toolTip(), "Ctrl+Z, Backspace") << "no text given: the keys alone";
+        const QStringList keys[] = {
+            {"Ctrl+Shift+S", "Ctrl+Q"}, {"Ctrl+Z", "Ctrl+Y"}, {"I", "Shift+I", "Ctrl+,"}};
+        for (int i = 0; i < 3; ++i) {
+            QMenu* menu = OpenMenu(buttons[i]);
+            ASSERT_NE(menu, nullptr);
+            EXPECT_EQ(Shortcuts(menu), keys[i]) << i;
+            menu->close();
+        }
+        QMenu* file = OpenMenu(buttons[0]);
+        ASSERT_NE(file, nullptr);
+        EXPECT_EQ(Texts(file).front(), "Save As...") << "the item texts stay";
+        file->close();
+        EXPECT_EQ(buttons[3]->toolTip(), "Undo (Ctrl+Z)");
+        EXPECT_EQ(buttons[4]->toolTip(), "Ctrl+Y, Alt+Backspace")
+            << "no text given: the keys alone";
+        EXPECT_EQ(buttons[5]->toolTip(), "F2");
 
-        // Where two entries share a key, the first one's command is sent.
-        QTest::keyClick(PlatformProbe::Widget(window), Qt::Key_Backspace);
-        QTest::keyClick(PlatformProbe::Widget(window), Qt::Key_Comma, Qt::ControlModifier);
-        QTRY_COMPARE(window.commands, (std::vector<UINT>{ID_TOOL_BACK, ID_SETTING}));
+        // Where two entries share a key, the first one's command is sent; the modifiers tell
+        // keys apart.
+        QWidget* widget = PlatformProbe::Widget(window);
+        QTest::keyClick(widget, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(widget, Qt::Key_Y, Qt::ControlModifier);
+        QTest::keyClick(widget, Qt::Key_Comma, Qt::ControlModifier);
+        QTest::keyClick(widget, Qt::Key_I, Qt::ShiftModifier);
+        QTest::keyClick(widget, Qt::Key_I);
+        QTest::keyClick(widget, Qt::Key_Backspace, Qt::AltModifier);
+        QTest::keyClick(widget, Qt::Key_F2);
+        const std::vector<UINT> sent = {ID_TOOL_UNDO, ID_TOOL_REDO, ID_PREFERENCES, ID_ZOOM_OUT,
+                                        ID_ZOOM_IN,   ID_TOOL_REDO, ID_TOOL_ZOOM};
+        EXPECT_TRUE(Eventually([&] { return window.commands.size() >= sent.size(); }));
+        EXPECT_EQ(window.commands, sent);
         window.EndDialog(IDOK);
     });
 }
@@ -186,30 +190,39 @@ TEST(CommandBar, AcceleratorsShowBesideTheirItemsAndSendTheFirstEntrysCommand) {
 TEST(CommandBar, F10OpensTheFirstMenuAndTheArrowsMoveBetweenMenus) {
     CommandWindow window;
     RunModal(window, [&] {
-        const std::vector<QToolButton*> buttons = PlatformProbe::Buttons(*window.Build());
+        window.Build();
         const auto openMenu = [] {
             return qobject_cast<QMenu*>(QApplication::activePopupWidget());
         };
+        const auto opensOn = [&](const char* first) {
+            return openMenu() && Texts(openMenu()).front() == first;
+        };
         QTest::keyClick(PlatformProbe::Widget(window), Qt::Key_F10);
-        QTRY_VERIFY(openMenu() != nullptr);
-        EXPECT_EQ(Texts(openMenu()).front(), "About...");
-        EXPECT_EQ(openMenu()->activeAction()->text(), "About...") << "ready for Enter";
+        ASSERT_TRUE(Eventually([&] { return openMenu() != nullptr; }));
+        EXPECT_EQ(Texts(openMenu()).front(), "Save As...");
+        EXPECT_EQ(openMenu()->activeAction()->text(), "Save As...") << "ready for Enter";
 
-        QTest::keyClick(openMenu(), Qt::Key_Right);
-        QTRY_VERIFY(openMenu() && Texts(openMenu()).front() == "Hint");
-        QTest::keyClick(openMenu(), Qt::Key_Right);
-        QTRY_VERIFY(openMenu() && Texts(openMenu()).front() == "About..."); // round to Main
-        QTest::keyClick(openMenu(), Qt::Key_Left);
-        QTRY_VERIFY(openMenu() && Texts(openMenu()).front() == "Hint");
+        // Each hop: the key, then the menu that opens, by its first item.
+        const std::pair<Qt::Key, const char*> hops[] = {{Qt::Key_Right, "Undo"},
+                                                        {Qt::Key_Right, "Zoom In"},
+                                                        {Qt::Key_Right, "Save As..."},
+                                                        {Qt::Key_Left, "Zoom In"},
+                                                        {Qt::Key_Left, "Undo"}};
+        for (const auto& hop : hops) {
+            QTest::keyClick(openMenu(), hop.first);
+            ASSERT_TRUE(Eventually([&] { return opensOn(hop.second); }))
+                << (hop.first == Qt::Key_Right ? "right to " : "left to ") << hop.second;
+        }
         QTest::keyClick(openMenu(), Qt::Key_Down);
         QTest::keyClick(openMenu(), Qt::Key_Return);
-        QTRY_COMPARE(window.commands, std::vector<UINT>{ID_BACK});
+        EXPECT_TRUE(Eventually([&] { return !window.commands.empty(); }));
+        EXPECT_EQ(window.commands, std::vector<UINT>{ID_REDO});
         EXPECT_EQ(openMenu(), nullptr);
 
         QTest::keyClick(PlatformProbe::Widget(window), Qt::Key_F10);
-        QTRY_VERIFY(openMenu() != nullptr);
+        ASSERT_TRUE(Eventually([&] { return openMenu() != nullptr; }));
         QTest::keyClick(openMenu(), Qt::Key_Escape);
-        QTRY_COMPARE(openMenu(), nullptr);
+        EXPECT_TRUE(Eventually([&] { return openMenu() == nullptr; }));
         EXPECT_EQ(window.commands.size(), 1u) << "Escape chooses nothing";
         window.EndDialog(IDOK);
     });
@@ -252,7 +265,7 @@ TEST_P(CommandBarScales, MenuItemTextsArePaintedWhole) {
     CommandWindow window;
     RunModal(window, [&] {
         const std::vector<QToolButton*> buttons = PlatformProbe::Buttons(*window.Build());
-        for (int index : {0, 1}) {
+        for (int index : {0, 1, 2}) {
             QMenu* menu = OpenMenu(buttons[index]);
             ASSERT_NE(menu, nullptr);
             EXPECT_EQ(menu->font().pixelSize(), PlatformProbe::Widget(window)->font().pixelSize())
@@ -277,18 +290,21 @@ TEST(CommandBar, ToolbarSitsUnderThePictureAtTheWindowsScale) {
     CommandWindow window;
     RunModal(window, [&] {
         CCommandBar* bar = window.Build();
-        EXPECT_EQ(PlatformProbe::Widget(*bar)->geometry(), QRect(0, 2 * 272, 480, 2 * 26));
+        EXPECT_EQ(
+            PlatformProbe::Widget(*bar)->geometry(),
+            QRect(0, 2 * kTestPictureHeight, 2 * kTestScreenWidth, 2 * kTestCommandBarHeight));
         const std::vector<QToolButton*> buttons = PlatformProbe::Buttons(*bar);
-        for (size_t i = 2; i < buttons.size(); ++i) {
+        ASSERT_EQ(buttons.size(), 6u);
+        for (size_t i = 3; i < buttons.size(); ++i) {
             EXPECT_EQ(buttons[i]->size(), QSize(46, 44)) << "23 x 22 at scale 2";
             EXPECT_EQ(buttons[i]->iconSize(), QSize(32, 32));
             EXPECT_FALSE(buttons[i]->icon().isNull());
         }
-        EXPECT_EQ(buttons[2]->toolTip(), "New Game");
-        EXPECT_EQ(buttons[3]->toolTip(), "") << "one text for the first button only";
+        EXPECT_EQ(buttons[3]->toolTip(), "Undo");
+        EXPECT_EQ(buttons[4]->toolTip(), "") << "one text for the first button only";
 
         // The image shows crisply: every pixel of a 2 x 2 block is the same colour.
-        const QImage icon = buttons[2]->icon().pixmap(QSize(32, 32), 1.0).toImage();
+        const QImage icon = buttons[3]->icon().pixmap(QSize(32, 32), 1.0).toImage();
         ASSERT_EQ(icon.size(), QSize(32, 32));
         int blocksSplit = 0;
         for (int y = 0; y < 32; y += 2)

@@ -1,4 +1,4 @@
-// Controls made from the game's dialog templates: kinds, texts, styles and places, and the
+// Controls made from the dialog templates: kinds, texts, styles and places, and the
 // standard messages of list boxes, combo boxes, edits and buttons.
 #include "DialogUnits.h"
 #include "WindowingTestSupport.h"
@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "PlatformProbe.h"
 #include "ResourceTable.h"
@@ -62,7 +63,7 @@ QRect Expected(const DialogTemplate& dialog, const DialogItemTemplate& item) {
     QRect group;
     for (int i = 0; i < dialog.itemCount; ++i)
         group |= place(dialog.items[i]);
-    const int width = std::max(240, x(dialog.cx));
+    const int width = std::max(int(GetDeviceProfile().screenWidth), x(dialog.cx));
     const int left = std::max(0, (width - group.width()) / 2 - group.left());
     return place(item).translated(left, 0);
 }
@@ -73,7 +74,10 @@ TEST(DialogControls, TemplateFontIsTheSystemSansFaceAtElevenPixels) {
     const DialogUnits units(font);
     EXPECT_EQ(units.BaseHeight(), QFontMetrics(font).height());
     // Every dialog's height fits the handheld's screen.
-    EXPECT_LE(units.ToPixelsY(171), 320);
+    const ResourceTable& table = *GetResourceTable();
+    for (int i = 0; i < table.dialogCount; ++i)
+        EXPECT_LE(units.ToPixelsY(table.dialogs[i].cy), table.device.screenHeight)
+            << "template " << table.dialogs[i].id;
 }
 
 struct ItemCase {
@@ -123,73 +127,74 @@ TEST_P(TemplateItems, BecomeControlsAtTheirConvertedPlaces) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    GameTemplates, TemplateItems,
-    testing::Values(
-        ItemCase{IDD_SETTING, 0, "QLabel"}, ItemCase{IDD_SETTING, 1, "QComboBox"},
-        ItemCase{IDD_SETTING, 2, "QRadioButton"}, ItemCase{IDD_SETTING, 3, "QRadioButton"},
-        ItemCase{IDD_SETTING, 4, "QGroupBox"}, ItemCase{IDD_SETTING, 5, "QCheckBox"},
-        ItemCase{IDD_SAVE_GAME, 0, "QPushButton"}, ItemCase{IDD_SAVE_GAME, 1, "QPushButton"},
-        ItemCase{IDD_SAVE_GAME, 2, "QLineEdit"}, ItemCase{IDD_SAVE_GAME, 3, "QGroupBox"},
-        ItemCase{IDD_LOAD_GAME, 2, "QListWidget"}, ItemCase{IDD_LOAD_GAME, 3, "QPushButton"},
-        ItemCase{IDD_ABOUT, 0, "QLabel"}, ItemCase{IDD_ABOUT, 3, "QLabel"}));
+    Templates, TemplateItems,
+    testing::Values(ItemCase{IDD_OPTIONS, 0, "QLabel"}, ItemCase{IDD_OPTIONS, 1, "QComboBox"},
+                    ItemCase{IDD_OPTIONS, 2, "QGroupBox"}, ItemCase{IDD_OPTIONS, 3, "QRadioButton"},
+                    ItemCase{IDD_OPTIONS, 5, "QRadioButton"},
+                    ItemCase{IDD_OPTIONS, 8, "QRadioButton"}, ItemCase{IDD_OPTIONS, 9, "QCheckBox"},
+                    ItemCase{IDD_RENAME, 0, "QPushButton"}, ItemCase{IDD_RENAME, 1, "QPushButton"},
+                    ItemCase{IDD_RENAME, 2, "QGroupBox"}, ItemCase{IDD_RENAME, 3, "QLabel"},
+                    ItemCase{IDD_RENAME, 4, "QLineEdit"}, ItemCase{IDD_PICK, 0, "QListWidget"},
+                    ItemCase{IDD_PICK, 2, "QPushButton"}, ItemCase{IDD_NOTE, 0, "QLabel"},
+                    ItemCase{IDD_NOTE, 1, "QLabel"}));
 
 TEST(DialogControls, StylesBecomeTheControlsBehaviour) {
-    WhileOpen(IDD_SAVE_GAME, [](CDialog& dialog) {
+    WhileOpen(IDD_RENAME, [](CDialog& dialog) {
         EXPECT_TRUE(Control<QPushButton>(dialog, IDOK)->isDefault());
         EXPECT_FALSE(Control<QPushButton>(dialog, IDCANCEL)->isDefault());
-        EXPECT_TRUE(Control<QLineEdit>(dialog, IDC_NAME)->hasFrame());
+        EXPECT_TRUE(Control<QLineEdit>(dialog, IDC_ENTRY)->hasFrame());
         EXPECT_EQ(QApplication::focusWidget(), Control<QPushButton>(dialog, IDOK))
             << "first tab stop has the focus";
     });
-    WhileOpen(IDD_ABOUT, [](CDialog& dialog) {
-        EXPECT_TRUE(Control<QLabel>(dialog, IDC_ABOUT_NAME)->alignment() & Qt::AlignHCenter);
+    WhileOpen(IDD_NOTE, [](CDialog& dialog) {
+        EXPECT_TRUE(Control<QLabel>(dialog, IDC_NOTE_TITLE)->alignment() & Qt::AlignHCenter);
         QLabel* icon = nullptr;
         for (QLabel* label : PlatformProbe::Widget(dialog)->findChildren<QLabel*>())
             if (!label->pixmap().isNull()) icon = label;
         ASSERT_NE(icon, nullptr) << "the icon static shows the application icon";
         EXPECT_EQ(icon->size(), QSize(32, 32));
     });
-    WhileOpen(IDD_SETTING, [](CDialog& dialog) {
-        EXPECT_FALSE(Control<QComboBox>(dialog, IDC_LEVEL)->isEditable());
-        EXPECT_TRUE(Control<QListWidget>(dialog, IDC_LEVEL) == nullptr);
+    WhileOpen(IDD_OPTIONS, [](CDialog& dialog) {
+        EXPECT_FALSE(Control<QComboBox>(dialog, IDC_COLOUR)->isEditable());
+        EXPECT_TRUE(Control<QListWidget>(dialog, IDC_COLOUR) == nullptr);
     });
-    WhileOpen(IDD_LOAD_GAME, [](CDialog& dialog) {
-        auto* list = Control<QListWidget>(dialog, IDC_LIST);
+    WhileOpen(IDD_PICK, [](CDialog& dialog) {
+        auto* list = Control<QListWidget>(dialog, IDC_ITEMS);
         EXPECT_EQ(list->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
         EXPECT_EQ(list->selectionMode(), QAbstractItemView::SingleSelection);
     });
 }
 
 TEST(DialogControls, ComboIsFilledFromInitDataWithoutASelection) {
-    WhileOpen(IDD_SETTING, [](CDialog& dialog) {
-        auto* combo = Control<QComboBox>(dialog, IDC_LEVEL);
-        ASSERT_EQ(combo->count(), 4);
-        EXPECT_EQ(combo->itemText(0), "Easy");
-        EXPECT_EQ(combo->itemText(1), "Normal");
-        EXPECT_EQ(combo->itemText(2), "Hard");
-        EXPECT_EQ(combo->itemText(3), "Master");
-        EXPECT_EQ(dialog.SendDlgItemMessage(IDC_LEVEL, CB_GETCURSEL), CB_ERR);
+    WhileOpen(IDD_OPTIONS, [](CDialog& dialog) {
+        auto* combo = Control<QComboBox>(dialog, IDC_COLOUR);
+        ASSERT_EQ(combo->count(), 5);
+        const QString colours[] = {"Red", "Green", "Blue", "Grey", "Black"};
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(combo->itemText(i), colours[i]);
+        EXPECT_EQ(dialog.SendDlgItemMessage(IDC_COLOUR, CB_GETCURSEL), CB_ERR);
 
         struct Case {
             WPARAM index;
             LRESULT answer;
             LRESULT selection;
         };
-        for (const Case c : {Case{2, 2, 2}, Case{0, 0, 0}, Case{7, CB_ERR, CB_ERR}, Case{1, 1, 1},
-                             Case{WPARAM(-1), CB_ERR, CB_ERR}}) {
-            EXPECT_EQ(dialog.SendDlgItemMessage(IDC_LEVEL, CB_SETCURSEL, c.index), c.answer)
+        for (const Case c :
+             {Case{2, 2, 2}, Case{0, 0, 0}, Case{7, CB_ERR, CB_ERR}, Case{4, 4, 4},
+              Case{5, CB_ERR, CB_ERR}, Case{1, 1, 1}, Case{WPARAM(-1), CB_ERR, CB_ERR}}) {
+            EXPECT_EQ(dialog.SendDlgItemMessage(IDC_COLOUR, CB_SETCURSEL, c.index), c.answer)
                 << c.index;
-            EXPECT_EQ(dialog.SendDlgItemMessage(IDC_LEVEL, CB_GETCURSEL), c.selection) << c.index;
+            EXPECT_EQ(dialog.SendDlgItemMessage(IDC_COLOUR, CB_GETCURSEL), c.selection) << c.index;
         }
-        combo->setCurrentIndex(2); // as the user picks "Hard"
-        EXPECT_EQ(dialog.SendDlgItemMessage(IDC_LEVEL, CB_GETCURSEL), 2);
+        combo->setCurrentIndex(2); // as the user picks "Blue"
+        EXPECT_EQ(dialog.SendDlgItemMessage(IDC_COLOUR, CB_GETCURSEL), 2);
     });
 }
 
 TEST(DialogControls, ListBoxKeepsItsItemsSortedIgnoringCase) {
-    WhileOpen(IDD_LOAD_GAME, [](CDialog& dialog) {
+    WhileOpen(IDD_PICK, [](CDialog& dialog) {
         const auto add = [&](const WCHAR* text) {
-            return dialog.SendDlgItemMessage(IDC_LIST, LB_ADDSTRING, 0, LPARAM(text));
+            return dialog.SendDlgItemMessage(IDC_ITEMS, LB_ADDSTRING, 0, LPARAM(text));
         };
         EXPECT_EQ(add(u"b"), 0);
         EXPECT_EQ(add(u"a"), 0);
@@ -201,25 +206,25 @@ TEST(DialogControls, ListBoxKeepsItsItemsSortedIgnoringCase) {
         EXPECT_EQ(add(u"a"), 3) << "a duplicate goes after its twin";
 
         const std::u16string expected[] = {u"", u"2024_03_05", u"a", u"a", u"B", u"b", u"C"};
-        ASSERT_EQ(dialog.SendDlgItemMessage(IDC_LIST, LB_GETCOUNT), 7);
+        ASSERT_EQ(dialog.SendDlgItemMessage(IDC_ITEMS, LB_GETCOUNT), 7);
         for (int i = 0; i < 7; ++i) {
             WCHAR text[16] = {u'x'};
-            EXPECT_EQ(dialog.SendDlgItemMessage(IDC_LIST, LB_GETTEXTLEN, i),
+            EXPECT_EQ(dialog.SendDlgItemMessage(IDC_ITEMS, LB_GETTEXTLEN, i),
                       LRESULT(expected[i].size()));
-            EXPECT_EQ(dialog.SendDlgItemMessage(IDC_LIST, LB_GETTEXT, i, LPARAM(text)),
+            EXPECT_EQ(dialog.SendDlgItemMessage(IDC_ITEMS, LB_GETTEXT, i, LPARAM(text)),
                       LRESULT(expected[i].size()));
             EXPECT_EQ(std::u16string(text), expected[i]) << i;
         }
         WCHAR untouched[4] = {u'x', 0};
-        EXPECT_EQ(dialog.SendDlgItemMessage(IDC_LIST, LB_GETTEXT, 7, LPARAM(untouched)), LB_ERR);
+        EXPECT_EQ(dialog.SendDlgItemMessage(IDC_ITEMS, LB_GETTEXT, 7, LPARAM(untouched)), LB_ERR);
         EXPECT_EQ(untouched[0], u'x');
     });
 }
 
 TEST(DialogControls, ListBoxSelectionAndDeletion) {
-    WhileOpen(IDD_LOAD_GAME, [](CDialog& dialog) {
+    WhileOpen(IDD_PICK, [](CDialog& dialog) {
         const auto send = [&](UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
-            return dialog.SendDlgItemMessage(IDC_LIST, message, wParam, lParam);
+            return dialog.SendDlgItemMessage(IDC_ITEMS, message, wParam, lParam);
         };
         EXPECT_EQ(send(LB_SETCURSEL, 0), LB_ERR) << "an empty list has nothing to select";
         EXPECT_EQ(send(LB_GETCURSEL), LB_ERR);
@@ -239,7 +244,7 @@ TEST(DialogControls, ListBoxSelectionAndDeletion) {
         EXPECT_EQ(send(LB_SETCURSEL, WPARAM(-1)), LB_ERR);
         EXPECT_EQ(send(LB_GETCURSEL), LB_ERR) << "-1 clears the selection";
 
-        Control<QListWidget>(dialog, IDC_LIST)->setCurrentRow(0); // as the user taps it
+        Control<QListWidget>(dialog, IDC_ITEMS)->setCurrentRow(0); // as the user taps it
         EXPECT_EQ(send(LB_GETCURSEL), 0);
         EXPECT_EQ(send(LB_RESETCONTENT), 0);
         EXPECT_EQ(send(LB_GETCOUNT), 0);
@@ -248,9 +253,9 @@ TEST(DialogControls, ListBoxSelectionAndDeletion) {
 }
 
 TEST(DialogControls, EditTakesNoMoreThanItsLimitAndTextIsReadWithinTheBuffer) {
-    WhileOpen(IDD_SAVE_GAME, [](CDialog& dialog) {
-        dialog.SendDlgItemMessage(IDC_NAME, EM_LIMITTEXT, 5);
-        auto* edit = Control<QLineEdit>(dialog, IDC_NAME);
+    WhileOpen(IDD_RENAME, [](CDialog& dialog) {
+        dialog.SendDlgItemMessage(IDC_ENTRY, EM_LIMITTEXT, 5);
+        auto* edit = Control<QLineEdit>(dialog, IDC_ENTRY);
         edit->setFocus();
         QTest::keyClicks(edit, "abcdefgh");
         EXPECT_EQ(edit->text(), "abcde");
@@ -263,39 +268,45 @@ TEST(DialogControls, EditTakesNoMoreThanItsLimitAndTextIsReadWithinTheBuffer) {
         for (const Case c : {Case{6, 5, u"abcde"}, Case{5, 4, u"abcd"}, Case{1, 0, u""}}) {
             WCHAR buffer[8];
             std::fill(std::begin(buffer), std::end(buffer), u'#');
-            EXPECT_EQ(dialog.GetDlgItemText(IDC_NAME, buffer, c.maxCount), c.copied);
+            EXPECT_EQ(dialog.GetDlgItemText(IDC_ENTRY, buffer, c.maxCount), c.copied);
             EXPECT_EQ(std::u16string(buffer), std::u16string(c.text));
             EXPECT_EQ(buffer[c.maxCount], u'#') << "nothing written past maxCount";
         }
         WCHAR untouched[2] = {u'#', u'#'};
-        EXPECT_EQ(dialog.GetDlgItemText(IDC_NAME, untouched, 0), 0);
+        EXPECT_EQ(dialog.GetDlgItemText(IDC_ENTRY, untouched, 0), 0);
         EXPECT_EQ(untouched[0], u'#');
     });
 }
 
 TEST(DialogControls, RadioButtonsOfOneGroupExcludeEachOther) {
-    WhileOpen(IDD_SETTING, [](CDialog& dialog) {
-        dialog.CheckRadioButton(IDC_HUMAN_FIRST, IDC_COMPUTER_FIRST, IDC_COMPUTER_FIRST);
-        EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_HUMAN_FIRST), BST_UNCHECKED);
-        EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_COMPUTER_FIRST), BST_CHECKED);
+    WhileOpen(IDD_OPTIONS, [](CDialog& dialog) {
+        dialog.CheckRadioButton(IDC_SMALL, IDC_LARGE, IDC_LARGE);
+        dialog.CheckRadioButton(IDC_ROUND, IDC_SQUARE, IDC_ROUND);
+        const auto checked = [&] {
+            std::vector<UINT> ids;
+            for (UINT id : {IDC_SMALL, IDC_MEDIUM, IDC_LARGE, IDC_ROUND, IDC_SQUARE})
+                if (dialog.IsDlgButtonChecked(id) == BST_CHECKED) ids.push_back(id);
+            return ids;
+        };
+        EXPECT_EQ(checked(), (std::vector<UINT>{IDC_LARGE, IDC_ROUND}));
 
-        QTest::mouseClick(Control<QRadioButton>(dialog, IDC_HUMAN_FIRST), Qt::LeftButton);
-        EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_HUMAN_FIRST), BST_CHECKED);
-        EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_COMPUTER_FIRST), BST_UNCHECKED)
-            << "choosing one clears the other";
-        QTest::mouseClick(Control<QRadioButton>(dialog, IDC_HUMAN_FIRST), Qt::LeftButton);
-        EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_HUMAN_FIRST), BST_CHECKED)
+        QTest::mouseClick(Control<QRadioButton>(dialog, IDC_MEDIUM), Qt::LeftButton);
+        EXPECT_EQ(checked(), (std::vector<UINT>{IDC_MEDIUM, IDC_ROUND}))
+            << "choosing one clears the others of its group, and only those";
+        QTest::mouseClick(Control<QRadioButton>(dialog, IDC_SQUARE), Qt::LeftButton);
+        EXPECT_EQ(checked(), (std::vector<UINT>{IDC_MEDIUM, IDC_SQUARE}));
+        QTest::mouseClick(Control<QRadioButton>(dialog, IDC_MEDIUM), Qt::LeftButton);
+        EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_MEDIUM), BST_CHECKED)
             << "a checked radio stays checked";
 
-        dialog.CheckDlgButton(IDC_HUMAN_FIRST, BST_UNCHECKED);
-        EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_HUMAN_FIRST), BST_UNCHECKED)
-            << "a group can end with none checked";
-        EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_COMPUTER_FIRST), BST_UNCHECKED);
-        dialog.CheckDlgButton(IDC_SOUND, BST_UNCHECKED);
-        QTest::mouseClick(Control<QCheckBox>(dialog, IDC_SOUND), Qt::LeftButton);
-        EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_SOUND), BST_CHECKED);
-        QTest::mouseClick(Control<QCheckBox>(dialog, IDC_SOUND), Qt::LeftButton);
-        EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_SOUND), BST_UNCHECKED);
+        dialog.CheckDlgButton(IDC_MEDIUM, BST_UNCHECKED);
+        EXPECT_EQ(checked(), std::vector<UINT>{IDC_SQUARE}) << "a group can end with none checked";
+        dialog.CheckDlgButton(IDC_GRID, BST_UNCHECKED);
+        QTest::mouseClick(Control<QCheckBox>(dialog, IDC_GRID), Qt::LeftButton);
+        EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_GRID), BST_CHECKED);
+        QTest::mouseClick(Control<QCheckBox>(dialog, IDC_GRID), Qt::LeftButton);
+        EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_GRID), BST_UNCHECKED);
+        EXPECT_EQ(checked(), std::vector<UINT>{IDC_SQUARE}) << "the check box is in no group";
         EXPECT_EQ(dialog.IsDlgButtonChecked(4321), BST_UNCHECKED) << "no such item";
     });
 }

@@ -1,5 +1,5 @@
 // How a modal run ends: the template's own buttons, the frame's OK / Cancel row, keys, the
-// close button, and the game window that ignores Escape and turns its close button into OK.
+// close button, and the picture window that ignores Escape and turns its close button into OK.
 #include "PlatformProbe.h"
 #include "TestResources.h"
 #include "WindowingTestSupport.h"
@@ -39,8 +39,7 @@ void PrintTo(const FrameCase& c, std::ostream* os) {
 }
 
 void End(CDialog& dialog, Ending ending, UINT templateId) {
-    const bool framed = templateId == IDD_SETTING || templateId == IDD_ABOUT;
-    const QString ok = framed || templateId == IDD_SAVE_GAME ? "OK" : "Load";
+    const QString ok = templateId == IDD_PICK ? "Open" : "OK"; // the others' own or the frame's
     switch (ending) {
     case Ending::OkButton:
         QTest::mouseClick(ButtonLabelled(dialog, ok), Qt::LeftButton);
@@ -49,7 +48,7 @@ void End(CDialog& dialog, Ending ending, UINT templateId) {
         QTest::mouseClick(ButtonLabelled(dialog, "Cancel"), Qt::LeftButton);
         break;
     case Ending::Enter:
-        if (CWnd* edit = dialog.GetDlgItem(IDC_NAME)) { // Enter in the Save dialog's name field
+        if (CWnd* edit = dialog.GetDlgItem(IDC_ENTRY)) { // Enter in the Rename dialog's edit
             edit->SetFocus();
             EXPECT_EQ(KeyTarget(dialog), PlatformProbe::Widget(*edit));
         }
@@ -83,21 +82,21 @@ TEST_P(DialogFrame, EndsWithTheIdOfWhatEndedIt) {
 INSTANTIATE_TEST_SUITE_P(
     Endings, DialogFrame,
     testing::Values(
-        FrameCase{"SettingFrameOk", IDD_SETTING, Ending::OkButton, IDOK},
-        FrameCase{"SettingFrameCancel", IDD_SETTING, Ending::CancelButton, IDCANCEL},
-        FrameCase{"SettingEnter", IDD_SETTING, Ending::Enter, IDOK},
-        FrameCase{"SettingEscape", IDD_SETTING, Ending::Escape, IDCANCEL},
-        FrameCase{"SettingClose", IDD_SETTING, Ending::CloseButton, IDCANCEL},
-        FrameCase{"AboutFrameOk", IDD_ABOUT, Ending::OkButton, IDOK},
-        FrameCase{"AboutEscape", IDD_ABOUT, Ending::Escape, IDCANCEL},
-        FrameCase{"SaveOwnOk", IDD_SAVE_GAME, Ending::OkButton, IDOK},
-        FrameCase{"SaveOwnCancel", IDD_SAVE_GAME, Ending::CancelButton, IDCANCEL},
-        FrameCase{"SaveEnterInEdit", IDD_SAVE_GAME, Ending::Enter, IDOK},
-        FrameCase{"SaveEnterOnCancel", IDD_SAVE_GAME, Ending::EnterOnFocusedCancel, IDCANCEL},
-        FrameCase{"SettingEnterOnCancel", IDD_SETTING, Ending::EnterOnFocusedCancel, IDCANCEL},
-        FrameCase{"LoadOwnLoadButton", IDD_LOAD_GAME, Ending::OkButton, IDOK},
-        FrameCase{"LoadClose", IDD_LOAD_GAME, Ending::CloseButton, IDCANCEL},
-        FrameCase{"GameCloseSendsOk", IDD_GAME, Ending::CloseButton, IDOK}),
+        FrameCase{"OptionsFrameOk", IDD_OPTIONS, Ending::OkButton, IDOK},
+        FrameCase{"OptionsFrameCancel", IDD_OPTIONS, Ending::CancelButton, IDCANCEL},
+        FrameCase{"OptionsEnter", IDD_OPTIONS, Ending::Enter, IDOK},
+        FrameCase{"OptionsEscape", IDD_OPTIONS, Ending::Escape, IDCANCEL},
+        FrameCase{"OptionsClose", IDD_OPTIONS, Ending::CloseButton, IDCANCEL},
+        FrameCase{"NoteFrameOk", IDD_NOTE, Ending::OkButton, IDOK},
+        FrameCase{"NoteEscape", IDD_NOTE, Ending::Escape, IDCANCEL},
+        FrameCase{"RenameOwnOk", IDD_RENAME, Ending::OkButton, IDOK},
+        FrameCase{"RenameOwnCancel", IDD_RENAME, Ending::CancelButton, IDCANCEL},
+        FrameCase{"RenameEnterInEdit", IDD_RENAME, Ending::Enter, IDOK},
+        FrameCase{"RenameEnterOnCancel", IDD_RENAME, Ending::EnterOnFocusedCancel, IDCANCEL},
+        FrameCase{"OptionsEnterOnCancel", IDD_OPTIONS, Ending::EnterOnFocusedCancel, IDCANCEL},
+        FrameCase{"PickOwnOpenButton", IDD_PICK, Ending::OkButton, IDOK},
+        FrameCase{"PickClose", IDD_PICK, Ending::CloseButton, IDCANCEL},
+        FrameCase{"PictureCloseSendsOk", IDD_PICTURE, Ending::CloseButton, IDOK}),
     [](const testing::TestParamInfo<FrameCase>& tested) { return std::string(tested.param.name); });
 
 TEST(DialogFrame, OnlyTemplatesWithoutOkAndCancelGetTheFrameRow) {
@@ -105,8 +104,8 @@ TEST(DialogFrame, OnlyTemplatesWithoutOkAndCancelGetTheFrameRow) {
         UINT id;
         int pushButtons; // the template's own, plus two from the frame
     };
-    for (const Case c : {Case{IDD_SETTING, 2}, Case{IDD_ABOUT, 2}, Case{IDD_SAVE_GAME, 2},
-                         Case{IDD_LOAD_GAME, 3}, Case{IDD_GAME, 0}}) {
+    for (const Case c : {Case{IDD_OPTIONS, 2}, Case{IDD_NOTE, 2}, Case{IDD_RENAME, 2},
+                         Case{IDD_PICK, 3}, Case{IDD_PICTURE, 0}}) {
         CDialog dialog(c.id);
         RunModal(dialog, [&] {
             EXPECT_EQ(int(PlatformProbe::Widget(dialog)->findChildren<QPushButton*>().size()),
@@ -117,13 +116,13 @@ TEST(DialogFrame, OnlyTemplatesWithoutOkAndCancelGetTheFrameRow) {
     }
 }
 
-TEST(DialogFrame, GameWindowIgnoresEscapeButStillEndsOnACancelRequest) {
-    CountingDialog dialog(IDD_GAME);
+TEST(DialogFrame, PictureWindowIgnoresEscapeButStillEndsOnACancelRequest) {
+    CountingDialog dialog(IDD_PICTURE);
     const int result = RunModal(dialog, [&] {
         QTest::keyClick(KeyTarget(dialog), Qt::Key_Escape);
         QApplication::processEvents();
         EXPECT_TRUE(PlatformProbe::Widget(dialog)->isVisible())
-            << "Escape must not end the game window";
+            << "Escape must not end the picture window";
         dialog.OnCancel();
     });
     EXPECT_EQ(result, int(IDCANCEL));
@@ -132,7 +131,7 @@ TEST(DialogFrame, GameWindowIgnoresEscapeButStillEndsOnACancelRequest) {
 
 TEST(DialogFrame, AnOkHandlerThatRefusesKeepsTheDialogOpen) {
     struct Refusing : CDialog {
-        Refusing() : CDialog(IDD_SETTING) {}
+        Refusing() : CDialog(IDD_OPTIONS) {}
         void OnOK() override { ++refusals; }
         int refusals = 0;
     } dialog;
@@ -146,7 +145,7 @@ TEST(DialogFrame, AnOkHandlerThatRefusesKeepsTheDialogOpen) {
 
 TEST(DialogFrame, EndingInTheInitHookNeverShowsTheWindow) {
     struct EndsAtOnce : CDialog {
-        EndsAtOnce() : CDialog(IDD_ABOUT) {}
+        EndsAtOnce() : CDialog(IDD_NOTE) {}
         BOOL OnInitDialog() override {
             CDialog::OnInitDialog();
             EndDialog(42);
@@ -163,7 +162,7 @@ TEST(DialogFrame, EndingInTheInitHookNeverShowsTheWindow) {
 TEST(DialogFrame, UnknownTemplateFailsAndCanRunAgainAfterwards) {
     CDialog missing(4242);
     EXPECT_DEBUG_DEATH(EXPECT_EQ(missing.DoModal(), -1), "no dialog template 4242");
-    CDialog dialog(IDD_ABOUT);
+    CDialog dialog(IDD_NOTE);
     for (int run = 0; run < 2; ++run)
         EXPECT_EQ(RunModal(dialog, [&] { dialog.EndDialog(IDOK); }), int(IDOK)) << "run " << run;
 }

@@ -32,7 +32,7 @@ TEST(DrawingObjectsTest, AFreshDCHasTheDefaultsAndKeepsStateWithoutASurface) {
     EXPECT_EQ(FW_NORMAL, lf.lfWeight);
     EXPECT_EQ(std::u16string(u"DejaVu Sans Condensed"), std::u16string(lf.lfFaceName));
     EXPECT_EQ(10, Data(dc.GetCurrentFont())->font.pixelSize());
-    // The game's clock is drawn with this font into a 25-pixel box that clips.
+    // The narrow face named, not a wider stand-in: a clock's "59:59" fits a 25-pixel box.
     EXPECT_LE(
         QFontMetrics(Data(dc.GetCurrentFont())->font).horizontalAdvance(QStringLiteral("59:59")),
         26);
@@ -127,7 +127,7 @@ TEST(DrawingObjectsTest, BitmapsLoadWithTheirSizeAndDepth) {
         UINT id;
         int width, height, bits;
     };
-    const Case cases[] = {{IDB_BOARD, 240, 272, 8},
+    const Case cases[] = {{IDB_BOARD, 240, 250, 8},
                           {IDB_WHITE, 24, 24, 24},
                           {IDB_HINT, 14, 14, 8},
                           {IDR_TOOLBAR, 48, 15, 4}};
@@ -167,7 +167,7 @@ TEST(DrawingObjectsTest, AStoneFromTheResourcesSitsOnTheBoard) {
             black = LoadBitmap(IDB_BLACK);
     ASSERT_TRUE(board && mask && black);
     const HBITMAP old = source.SelectObject(board);
-    view.dc()->BitBlt(0, 0, 240, 272, &source, 0, 0, SRCCOPY);
+    view.dc()->BitBlt(0, 0, 240, 250, &source, 0, 0, SRCCOPY);
     const COLORREF corner = view.at(23, 23);
     const COLORREF centre = view.at(30, 30);
     source.SelectObject(mask);

@@ -51,7 +51,7 @@ class MessageBoxAnswers : public testing::TestWithParam<BoxCase> {};
 
 TEST_P(MessageBoxAnswers, ReturnTheStandardIds) {
     const BoxCase& c = GetParam();
-    CDialog owner(IDD_ABOUT);
+    CDialog owner(IDD_NOTE);
     RunModal(owner, [&] {
         QStringList buttons;
         QString text, caption;
@@ -108,8 +108,8 @@ TEST_P(StringTableBox, HasTheApplicationTitleAsCaption) {
         caption = box->windowTitle();
         box->button(QMessageBox::Ok)->click();
     });
-    EXPECT_EQ(AfxMessageBox(IDS_YOU_WIN), int(IDOK));
-    EXPECT_EQ(text, "Congratulations! You Win!");
+    EXPECT_EQ(AfxMessageBox(IDS_GREETING), int(IDOK));
+    EXPECT_EQ(text, "Hello from the string table!");
     EXPECT_EQ(caption, GetParam().title);
     EXPECT_EQ(std::u16string(app.m_pszAppName), QString(GetParam().title).toStdU16String());
 }
@@ -156,7 +156,7 @@ TEST(MessageBoxLayout, TextStaysOnOneLineWhereItFits) {
         for (const QString& text : texts) {
             SCOPED_TRACE(testing::Message() << "scale " << scale << ": " << text.toStdString());
             ScaleOverride scaled(scale);
-            CDialog owner(IDD_ABOUT);
+            CDialog owner(IDD_NOTE);
             RunModal(owner, [&] {
                 int rows = 0, lineSpacing = 0;
                 bool fitsOneLine = false;
@@ -195,7 +195,7 @@ TEST(MessageBoxLayout, BoxesOpenOffThePartTheWindowKeepsClear) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keep.top);
         ScaleOverride scaled(1);
-        CDialog owner(IDD_ABOUT);
+        CDialog owner(IDD_NOTE);
         RunModal(owner, [&] {
             owner.KeepClearOfMessageBoxes(c.keep);
             // Where the window leaves room below the part only in the first case.

@@ -16,13 +16,13 @@
 
 namespace {
 
-constexpr UINT kEdit = IDC_NAME;
+constexpr UINT kEdit = IDC_ENTRY;
 constexpr UINT kTimer = 9;
 
-// The Save dialog's template with every event bound and recorded.
+// The Rename dialog's template with every event bound and recorded.
 class RecordingDialog : public CDialog {
   public:
-    RecordingDialog() : CDialog(IDD_SAVE_GAME) {}
+    RecordingDialog() : CDialog(IDD_RENAME) {}
     std::vector<std::string> events;
     std::vector<std::pair<UINT, UINT>> colourRequests; // control id, control kind
     CPoint lastTap;
@@ -75,14 +75,14 @@ TEST(MessageMap, DeliversEveryKindOfEventToItsHandler) {
     ScaleOverride scale(1);
     RecordingDialog dialog;
     const int result = RunModal(dialog, [&] {
-        QTRY_COMPARE(dialog.Count("paint"), 1);
+        EXPECT_TRUE(Eventually([&] { return dialog.Count("paint") == 1; }));
 
         QTest::mouseClick(PlatformProbe::Widget(dialog), Qt::LeftButton, {}, QPoint(5, 7));
         EXPECT_EQ(dialog.Count("tap"), 1);
         EXPECT_EQ(dialog.lastTap, CPoint(5, 7));
 
         dialog.SetTimer(kTimer, 10);
-        QTRY_COMPARE(dialog.Count("timer 9"), 1);
+        EXPECT_TRUE(Eventually([&] { return dialog.Count("timer 9") == 1; }));
 
         QTest::mouseClick(Widget(dialog, IDCANCEL), Qt::LeftButton);
         EXPECT_EQ(dialog.Count("cancel clicked"), 1);
@@ -118,13 +118,13 @@ TEST(MessageMap, ControlColourHandlerSetsThatControlsTextColour) {
     });
 }
 
-// Blue text for the name only, as the About dialog asks; checked in the pixels shown.
+// Blue text for the title only; checked in the pixels shown.
 class BlueTitleDialog : public CDialog {
   public:
-    BlueTitleDialog() : CDialog(IDD_ABOUT) {}
+    BlueTitleDialog() : CDialog(IDD_NOTE) {}
     HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
         HBRUSH brush = CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
-        if (pWnd->GetDlgCtrlID() == IDC_ABOUT_NAME) pDC->SetTextColor(RGB(0, 0, 255));
+        if (pWnd->GetDlgCtrlID() == IDC_NOTE_TITLE) pDC->SetTextColor(RGB(0, 0, 255));
         return brush;
     }
     DECLARE_MESSAGE_MAP()
@@ -148,8 +148,8 @@ int BluePixels(QWidget* widget) {
 TEST(MessageMap, ControlColourShowsInTheControlsPixels) {
     BlueTitleDialog dialog;
     RunModal(dialog, [&] {
-        EXPECT_GT(BluePixels(Widget(dialog, IDC_ABOUT_NAME)), 10);
-        EXPECT_EQ(BluePixels(Widget(dialog, IDC_ABOUT_PLATFORM)), 0);
+        EXPECT_GT(BluePixels(Widget(dialog, IDC_NOTE_TITLE)), 10);
+        EXPECT_EQ(BluePixels(Widget(dialog, IDC_NOTE_BODY)), 0);
         dialog.EndDialog(IDOK);
     });
 }
@@ -157,7 +157,7 @@ TEST(MessageMap, ControlColourShowsInTheControlsPixels) {
 // Three generations: the most derived binding wins, bindings of the bases still reach.
 class Grandparent : public CDialog {
   public:
-    Grandparent() : CDialog(IDD_ABOUT) {}
+    Grandparent() : CDialog(IDD_NOTE) {}
     std::vector<std::string> calls;
     void OnFirst() { calls.push_back("grandparent first"); }
     void OnSecond() { calls.push_back("grandparent second"); }

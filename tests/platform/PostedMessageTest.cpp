@@ -19,7 +19,7 @@ constexpr UINT kUnbound = WM_APP + 8;
 
 class PostedDialog : public CDialog {
   public:
-    PostedDialog() : CDialog(IDD_SAVE_GAME) {}
+    PostedDialog() : CDialog(IDD_RENAME) {}
     std::vector<std::pair<WPARAM, LPARAM>> received;
     std::vector<std::thread::id> threads;
     std::vector<CPoint> taps;
@@ -61,7 +61,7 @@ TEST(PostedMessage, FromOtherThreadsArrivesInOrderOnTheWindowsThread) {
         });
         poster.join();
         EXPECT_TRUE(dialog.received.empty()) << "nothing is handled inside the poster's call";
-        QTRY_COMPARE(dialog.received.size(), size_t(50));
+        EXPECT_TRUE(Eventually([&] { return dialog.received.size() == 50; }));
         PumpEvents();
         dialog.EndDialog(IDOK);
     });

@@ -32,7 +32,7 @@ struct Measured {
 
 Measured MeasureAt(int scale) {
     ScaleOverride scaled(scale);
-    CDialog dialog(IDD_SETTING);
+    CDialog dialog(IDD_OPTIONS);
     Measured measured;
     RunModal(dialog, [&] {
         QComboBox* combo = PlatformProbe::Widget(dialog)->findChild<QComboBox*>();

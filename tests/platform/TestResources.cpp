@@ -3,165 +3,179 @@
 #include "WindowMessages.h"
 #include "WindowStyles.h"
 
-#include <iterator>
+#include <cstddef>
 
 namespace {
 
-constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
-constexpr DWORD kGameStyle = WS_POPUP | WS_VISIBLE | WS_CAPTION | DS_SETFONT;
-constexpr DWORD kGameExStyle = WS_EX_CAPTIONOKBTN | WS_EX_APPWINDOW;
+template <typename T, std::size_t N> constexpr int Count(const T (&)[N]) {
+    return int(N);
+}
+
 constexpr const WCHAR* kFont = u"System";
 
-// The game window's picture with its command bar below it. The paint surface is the whole
-// screen; the rows below the bar are never shown.
-constexpr short kCommandBarHeight = 26;
-constexpr PictureLayout kGamePicture = {kTestScreenWidth, kTestPictureHeight, kCommandBarHeight};
+// A modal dialog of the items given, in the standard face at 8 points.
+constexpr DWORD kModalStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
+template <std::size_t N>
+constexpr DialogTemplate Modal(UINT id, const WCHAR* caption, short cx, short cy,
+                               const DialogItemTemplate (&items)[N],
+                               const DialogInitData* init = nullptr, int initCount = 0) {
+    return {id, kModalStyle, 0,     0,      0,    cx,        cy,     caption,
+            8,  kFont,       items, int(N), init, initCount, nullptr};
+}
 
-// ---- Dialog templates ---------------------------------------------------------------------
+// ---- Options: a combo box filled at start, two radio groups that WS_GROUP keeps apart, a
+// check box; no OK or Cancel, so the frame adds its row.
 
-const DialogItemTemplate kSettingItems[] = {
-    {ControlClass::Static, IDC_STATIC, u"Computer Level:", 13, 20, 55, 8, SS_LEFT | WS_GROUP, 0, 0},
-    {ControlClass::ComboBox, IDC_LEVEL, u"", 73, 20, 50, 70,
+const DialogItemTemplate kOptionsItems[] = {
+    {ControlClass::Static, IDC_STATIC, u"Colour:", 8, 10, 40, 8, SS_LEFT | WS_GROUP, 0, 0},
+    {ControlClass::ComboBox, IDC_COLOUR, u"", 52, 8, 70, 60,
      CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 0, 0},
-    {ControlClass::Button, IDC_HUMAN_FIRST, u"Human", 17, 46, 38, 10, BS_AUTORADIOBUTTON, 0, 0},
-    {ControlClass::Button, IDC_COMPUTER_FIRST, u"Computer", 72, 46, 47, 10, BS_AUTORADIOBUTTON, 0,
-     0},
-    {ControlClass::Button, IDC_STATIC, u"Who takes the first step:", 12, 35, 110, 25,
-     BS_GROUPBOX | WS_GROUP, 0, 0},
-    {ControlClass::Button, IDC_SOUND, u"Sound Enable", 12, 70, 110, 10,
-     BS_AUTOCHECKBOX | WS_TABSTOP, 0, 0},
+    {ControlClass::Button, IDC_STATIC, u"Size", 6, 26, 118, 26, BS_GROUPBOX | WS_GROUP, 0, 0},
+    {ControlClass::Button, IDC_SMALL, u"Small", 12, 37, 32, 10, BS_AUTORADIOBUTTON, 0, 0},
+    {ControlClass::Button, IDC_MEDIUM, u"Medium", 46, 37, 38, 10, BS_AUTORADIOBUTTON, 0, 0},
+    {ControlClass::Button, IDC_LARGE, u"Large", 86, 37, 34, 10, BS_AUTORADIOBUTTON, 0, 0},
+    {ControlClass::Button, IDC_STATIC, u"Shape", 6, 56, 118, 26, BS_GROUPBOX | WS_GROUP, 0, 0},
+    {ControlClass::Button, IDC_ROUND, u"Round", 12, 67, 40, 10, BS_AUTORADIOBUTTON, 0, 0},
+    {ControlClass::Button, IDC_SQUARE, u"Square", 60, 67, 40, 10, BS_AUTORADIOBUTTON, 0, 0},
+    {ControlClass::Button, IDC_GRID, u"Show grid", 8, 88, 80, 10,
+     BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, 0, 0},
 };
-const WCHAR* const kLevelNames[] = {u"Easy", u"Normal", u"Hard", u"Master"};
-const DialogInitData kSettingInit[] = {{IDC_LEVEL, kLevelNames, int(std::size(kLevelNames))}};
+const WCHAR* const kColours[] = {u"Red", u"Green", u"Blue", u"Grey", u"Black"};
+const DialogInitData kOptionsInit[] = {{IDC_COLOUR, kColours, Count(kColours)}};
 
-const DialogItemTemplate kSaveItems[] = {
-    {ControlClass::Button, IDOK, u"OK", 70, 60, 45, 14, BS_DEFPUSHBUTTON | WS_TABSTOP, 0, 0},
-    {ControlClass::Button, IDCANCEL, u"Cancel", 15, 60, 45, 14, BS_PUSHBUTTON | WS_TABSTOP, 0, 0},
-    {ControlClass::Edit, IDC_NAME, u"", 18, 35, 100, 14, WS_BORDER | ES_AUTOHSCROLL | WS_TABSTOP, 0,
+// ---- Rename: its own OK and Cancel, first in the tab order, above a framed edit.
+
+const DialogItemTemplate kRenameItems[] = {
+    {ControlClass::Button, IDOK, u"OK", 28, 50, 44, 14, BS_DEFPUSHBUTTON | WS_TABSTOP, 0, 0},
+    {ControlClass::Button, IDCANCEL, u"Cancel", 80, 50, 44, 14, BS_PUSHBUTTON | WS_TABSTOP, 0, 0},
+    {ControlClass::Button, IDC_STATIC, u"New name", 6, 6, 138, 38, BS_GROUPBOX, 0, 0},
+    {ControlClass::Static, IDC_STATIC, u"Name:", 12, 22, 26, 8, SS_LEFT, 0, 0},
+    {ControlClass::Edit, IDC_ENTRY, u"", 40, 20, 96, 14, WS_BORDER | ES_AUTOHSCROLL | WS_TABSTOP, 0,
      0},
-    {ControlClass::Button, IDC_STATIC, u"Please input file name to save", 10, 20, 115, 35,
-     BS_GROUPBOX, 0, 0},
 };
 
-const DialogItemTemplate kLoadItems[] = {
-    {ControlClass::Button, IDOK, u"Load", 95, 80, 35, 14, BS_DEFPUSHBUTTON | WS_TABSTOP, 0, 0},
-    {ControlClass::Button, IDCANCEL, u"Cancel", 7, 80, 38, 14, BS_PUSHBUTTON | WS_TABSTOP, 0, 0},
-    {ControlClass::ListBox, IDC_LIST, u"", 7, 15, 125, 65,
+// ---- Pick: a sorted list, and OK as "Open" beside a third push button.
+
+const DialogItemTemplate kPickItems[] = {
+    {ControlClass::ListBox, IDC_ITEMS, u"", 6, 6, 128, 68,
      LBS_SORT | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_BORDER | WS_TABSTOP, 0, 0},
-    {ControlClass::Button, IDC_DELETE, u"Del", 52, 80, 35, 14, BS_PUSHBUTTON | WS_TABSTOP, 0, 0},
+    {ControlClass::Button, IDOK, u"Open", 6, 80, 40, 14, BS_DEFPUSHBUTTON | WS_TABSTOP, 0, 0},
+    {ControlClass::Button, IDC_REMOVE, u"Remove", 50, 80, 40, 14, BS_PUSHBUTTON | WS_TABSTOP, 0, 0},
+    {ControlClass::Button, IDCANCEL, u"Cancel", 94, 80, 40, 14, BS_PUSHBUTTON | WS_TABSTOP, 0, 0},
 };
 
-const DialogItemTemplate kAboutItems[] = {
-    {ControlClass::Static, IDC_ABOUT_NAME, u"Talvex Fivora", 5, 75, 120, 8, SS_CENTER | WS_GROUP, 0,
+// ---- Note: the icon above two centred texts; tall enough to paint a scene into.
+
+const DialogItemTemplate kNoteItems[] = {
+    {ControlClass::Static, IDC_STATIC, u"", 50, 6, 20, 20, SS_ICON, 0, IDI_APP},
+    {ControlClass::Static, IDC_NOTE_TITLE, u"Fixture note", 4, 32, 112, 8, SS_CENTER | WS_GROUP, 0,
      0},
-    {ControlClass::Static, IDC_ABOUT_PLATFORM, u"for Linux", 5, 86, 120, 8, SS_CENTER | WS_GROUP, 0,
-     0},
-    {ControlClass::Static, IDC_STATIC, u"Version 1.0", 5, 95, 120, 8, SS_CENTER | WS_GROUP, 0, 0},
-    {ControlClass::Static, IDC_STATIC, u"", 55, 105, 20, 20, SS_ICON, 0, IDI_APP},
+    {ControlClass::Static, IDC_NOTE_BODY, u"Drawn for the tests", 4, 44, 112, 8,
+     SS_CENTER | WS_GROUP, 0, 0},
 };
+
+// ---- The picture window: its caption's button sends OK; its size is the picture's.
+
+constexpr PictureLayout kPicture = {kTestScreenWidth, kTestPictureHeight, kTestCommandBarHeight};
 
 const DialogTemplate kDialogs[] = {
-    // The game window: the caption's button sends OK, so closing asks the quit question.
-    {IDD_GAME, kGameStyle, kGameExStyle, 0, 0, 139, 103, u"Fivora", 8, kFont, nullptr, 0, nullptr,
-     0, &kGamePicture},
-    {IDD_SETTING, kDialogStyle, 0, 0, 0, 137, 166, u"Setting", 8, kFont, kSettingItems,
-     int(std::size(kSettingItems)), kSettingInit, int(std::size(kSettingInit)), nullptr},
-    {IDD_SAVE_GAME, kDialogStyle, 0, 0, 0, 142, 94, u"Save Game", 8, kFont, kSaveItems,
-     int(std::size(kSaveItems)), nullptr, 0, nullptr},
-    {IDD_LOAD_GAME, kDialogStyle, 0, 0, 0, 142, 97, u"Load Game", 8, kFont, kLoadItems,
-     int(std::size(kLoadItems)), nullptr, 0, nullptr},
-    {IDD_ABOUT, kDialogStyle, 0, 0, 0, 127, 171, u"About", 8, kFont, kAboutItems,
-     int(std::size(kAboutItems)), nullptr, 0, nullptr},
+    {IDD_PICTURE, WS_POPUP | WS_VISIBLE | WS_CAPTION | DS_SETFONT,
+     WS_EX_CAPTIONOKBTN | WS_EX_APPWINDOW, 0, 0, 0, 0, u"Picture", 8, kFont, nullptr, 0, nullptr, 0,
+     &kPicture},
+    Modal(IDD_OPTIONS, u"Options", 130, 104, kOptionsItems, kOptionsInit, Count(kOptionsInit)),
+    Modal(IDD_RENAME, u"Rename", 150, 70, kRenameItems),
+    Modal(IDD_PICK, u"Pick", 140, 100, kPickItems),
+    Modal(IDD_NOTE, u"Note", 120, 110, kNoteItems),
 };
 
-// ---- Menu, menu bar, toolbar ----------------------------------------------------------------
+// ---- Three menus on the bar, a toolbar of three buttons, keys for both.
 
-const MenuItemTemplate kMainItems[] = {
-    {u"About...", ID_ABOUT},         {u"Setting...", ID_SETTING},     {nullptr, 0},
-    {u"Save Game...", ID_SAVE_GAME}, {u"Load Game...", ID_LOAD_GAME}, {nullptr, 0},
-    {u"Exit Fivora", ID_APP_EXIT},
+const MenuItemTemplate kFileItems[] = {
+    {u"Save As...", ID_SAVE_AS}, {nullptr, 0}, {u"Quit", ID_APP_EXIT}};
+const MenuItemTemplate kEditItems[] = {{u"Undo", ID_UNDO}, {u"Redo", ID_REDO}};
+const MenuItemTemplate kViewItems[] = {
+    {u"Zoom In", ID_ZOOM_IN}, {u"Zoom Out", ID_ZOOM_OUT}, {u"Preferences...", ID_PREFERENCES}};
+const MenuPopupTemplate kPopups[] = {
+    {u"File", kFileItems, Count(kFileItems)},
+    {u"Edit", kEditItems, Count(kEditItems)},
+    {u"View", kViewItems, Count(kViewItems)},
 };
-const MenuItemTemplate kActionItems[] = {
-    {u"Hint", ID_HINT},
-    {u"Back", ID_BACK},
-    {u"New Game", ID_NEW_GAME},
-};
-const MenuPopupTemplate kGamePopups[] = {
-    {u"Main", kMainItems, int(std::size(kMainItems))},
-    {u"Action", kActionItems, int(std::size(kActionItems))},
-};
-const MenuTemplate kMenus[] = {{IDR_MENUBAR, kGamePopups, int(std::size(kGamePopups))}};
+const MenuTemplate kMenus[] = {{IDR_MENUBAR, kPopups, Count(kPopups)}};
 
-// Menu-bar data: menu id, button count, then per button: image, command, state, style,
-// text string id, 0, submenu index.
-constexpr WORD kMenuButtonStyle = TBSTYLE_DROPDOWN | TBSTYLE_AUTOSIZE;
+// Menu-bar data: menu id, button count, then per button: image, command, state, style, text
+// string id, 0, submenu index.
+constexpr WORD kDropDown = TBSTYLE_DROPDOWN | TBSTYLE_AUTOSIZE;
 const WORD kMenuBarWords[] = {
-    IDR_MENUBAR, 2, I_IMAGENONE, ID_MENU_MAIN,   TBSTATE_ENABLED, kMenuButtonStyle, IDS_MAIN,
-    0,           0, I_IMAGENONE, ID_MENU_ACTION, TBSTATE_ENABLED, kMenuButtonStyle, IDS_ACTION,
-    0,           1,
-};
-const RawDataTemplate kRawData[] = {{IDR_MENUBAR, kMenuBarWords, int(std::size(kMenuBarWords))}};
+    IDR_MENUBAR, 3, I_IMAGENONE, ID_MENU_FILE, TBSTATE_ENABLED, kDropDown, IDS_FILE,
+    0,           0, I_IMAGENONE, ID_MENU_EDIT, TBSTATE_ENABLED, kDropDown, IDS_EDIT,
+    0,           1, I_IMAGENONE, ID_MENU_VIEW, TBSTATE_ENABLED, kDropDown, IDS_VIEW,
+    0,           2};
+const RawDataTemplate kRawData[] = {{IDR_MENUBAR, kMenuBarWords, Count(kMenuBarWords)}};
 
-const UINT kToolbarCommands[] = {ID_TOOL_NEW_GAME, ID_TOOL_BACK, ID_TOOL_HINT};
-const ToolbarTemplate kToolbars[] = {
-    {IDR_TOOLBAR, 1, 16, 15, kToolbarCommands, int(std::size(kToolbarCommands))}};
+const UINT kToolCommands[] = {ID_TOOL_UNDO, ID_TOOL_REDO, ID_TOOL_ZOOM};
+const ToolbarTemplate kToolbars[] = {{IDR_TOOLBAR, 1, 16, 15, kToolCommands, Count(kToolCommands)}};
 
-// Keys for the commands. New Game, Back and Hint send the toolbar's commands, which repaint at
-// once; their menu twins show the same keys.
+// Where two entries share a key the first sends; every entry's key shows beside its command.
+// Between them they use each modifier, a letter alone, a named key, a function key and a
+// punctuation key.
 constexpr BYTE kCtrl = FVIRTKEY | FCONTROL;
-const AcceleratorEntry kAcceleratorEntries[] = {
-    {kCtrl, 'N', ID_TOOL_NEW_GAME}, {kCtrl, 'N', ID_NEW_GAME},         {kCtrl, 'Z', ID_TOOL_BACK},
-    {kCtrl, 'Z', ID_BACK},          {FVIRTKEY, VK_BACK, ID_TOOL_BACK}, {FVIRTKEY, VK_BACK, ID_BACK},
-    {FVIRTKEY, 'H', ID_TOOL_HINT},  {FVIRTKEY, 'H', ID_HINT},          {kCtrl, 'S', ID_SAVE_GAME},
-    {kCtrl, 'O', ID_LOAD_GAME},     {kCtrl, VK_OEM_COMMA, ID_SETTING}, {FVIRTKEY, VK_F1, ID_ABOUT},
+const AcceleratorEntry kKeys[] = {
+    {kCtrl | FSHIFT, 'S', ID_SAVE_AS},
     {kCtrl, 'Q', ID_APP_EXIT},
+    {kCtrl, 'Z', ID_TOOL_UNDO},
+    {kCtrl, 'Z', ID_UNDO},
+    {kCtrl, 'Y', ID_TOOL_REDO},
+    {FVIRTKEY | FALT, VK_BACK, ID_TOOL_REDO},
+    {kCtrl, 'Y', ID_REDO},
+    {FVIRTKEY, 'I', ID_ZOOM_IN},
+    {FVIRTKEY | FSHIFT, 'I', ID_ZOOM_OUT},
+    {FVIRTKEY, VK_F1 + 1, ID_TOOL_ZOOM}, // F2
+    {kCtrl, VK_OEM_COMMA, ID_PREFERENCES},
 };
-const AcceleratorTemplate kAccelerators[] = {
-    {IDR_ACCELERATORS, kAcceleratorEntries, int(std::size(kAcceleratorEntries))}};
-
-// ---- Strings --------------------------------------------------------------------------------
+const AcceleratorTemplate kAccelerators[] = {{IDR_ACCELERATORS, kKeys, Count(kKeys)}};
 
 const StringResource kStrings[] = {
-    {IDS_MAIN, u"Main"},
-    {IDS_ACTION, u"Action"},
-    {IDS_YOU_WIN, u"Congratulations! You Win!"},
+    {IDS_FILE, u"File"},
+    {IDS_EDIT, u"Edit"},
+    {IDS_VIEW, u"View"},
+    {IDS_GREETING, u"Hello from the string table!"},
 };
 
-// ---- Pictures, sounds, icon (embedded files) -------------------------------------------------
+// ---- Embedded files, drawn at build time.
 
-const BinaryResource kBinaries[] = {
+const BinaryResource kFiles[] = {
     {BinaryKind::Icon, IDI_APP, ":/fixtures/app.ico"},
-    {BinaryKind::Bitmap, IDB_WHITE, ":/fixtures/white.bmp"},           // white stone
-    {BinaryKind::Bitmap, IDB_BLACK, ":/fixtures/black.bmp"},           // black stone
-    {BinaryKind::Bitmap, IDB_BOARD, ":/fixtures/board.bmp"},           // board with status panel
-    {BinaryKind::Bitmap, IDB_HINT, ":/fixtures/hint.bmp"},             // hint marker
-    {BinaryKind::Bitmap, IDB_STONE_MASK, ":/fixtures/stone-mask.bmp"}, // stone mask
-    {BinaryKind::Bitmap, IDR_TOOLBAR, ":/fixtures/toolbar.bmp"},       // toolbar images
-    {BinaryKind::Wave, IDW_BACK, ":/fixtures/back.wav"},               // take back
-    {BinaryKind::Wave, IDW_NEW_GAME, ":/fixtures/new-game.wav"},       // new game
-    {BinaryKind::Wave, IDW_CLICK, ":/fixtures/click.wav"},             // stone click
-    {BinaryKind::Wave, IDW_GOODBYE, ":/fixtures/goodbye.wav"},         // goodbye
+    {BinaryKind::Bitmap, IDB_WHITE, ":/fixtures/white.bmp"},
+    {BinaryKind::Bitmap, IDB_BLACK, ":/fixtures/black.bmp"},
+    {BinaryKind::Bitmap, IDB_BOARD, ":/fixtures/board.bmp"},
+    {BinaryKind::Bitmap, IDB_HINT, ":/fixtures/hint.bmp"},
+    {BinaryKind::Bitmap, IDB_STONE_MASK, ":/fixtures/stone-mask.bmp"},
+    {BinaryKind::Bitmap, IDR_TOOLBAR, ":/fixtures/toolbar.bmp"},
+    {BinaryKind::Wave, IDW_BACK, ":/fixtures/back.wav"},
+    {BinaryKind::Wave, IDW_NEW_GAME, ":/fixtures/new-game.wav"},
+    {BinaryKind::Wave, IDW_CLICK, ":/fixtures/click.wav"},
+    {BinaryKind::Wave, IDW_GOODBYE, ":/fixtures/goodbye.wav"},
 };
 
 const ResourceTable kTable = {
-    {kTestScreenWidth, kTestScreenHeight, kTestPictureHeight + kCommandBarHeight,
-     // A narrow face, so that a clock such as "59:59" fits the status panel's 25-pixel box.
+    {kTestScreenWidth, kTestScreenHeight, kTestPictureHeight + kTestCommandBarHeight,
+     // The stock font: a narrow face at 10 pixels, as the handheld's.
      u"DejaVu Sans Condensed", 10},
     "fivora-platform-tests",
     kDialogs,
-    int(std::size(kDialogs)),
+    Count(kDialogs),
     kMenus,
-    int(std::size(kMenus)),
+    Count(kMenus),
     kToolbars,
-    int(std::size(kToolbars)),
+    Count(kToolbars),
     kRawData,
-    int(std::size(kRawData)),
+    Count(kRawData),
     kStrings,
-    int(std::size(kStrings)),
-    kBinaries,
-    int(std::size(kBinaries)),
+    Count(kStrings),
+    kFiles,
+    Count(kFiles),
     kAccelerators,
-    int(std::size(kAccelerators)),
+    Count(kAccelerators),
 };
 
 } // namespace

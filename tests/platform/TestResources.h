@@ -1,17 +1,20 @@
 #pragma once
-// The platform tests' own resources: a game-like window, four small dialogs, a menu bar,
-// toolbar and keys, strings, and pictures, icon and waves drawn by fixtures/make_fixtures.py.
-// The ids are this tree's; nothing here comes from the game.
+// The platform tests' own resources: a picture window with a command bar, four small dialogs
+// that between them hold every kind of control, a three-menu bar with a toolbar and keys, a few
+// strings, and the pictures, icon and waves that fixtures/make_fixtures.py draws. Each piece is
+// shaped for the tests that read it; none is any application's.
 #include "ResourceTable.h"
 
-// Dialog templates
-constexpr UINT IDD_GAME = 201;
-constexpr UINT IDD_SETTING = 202;
-constexpr UINT IDD_SAVE_GAME = 203;
-constexpr UINT IDD_LOAD_GAME = 204;
-constexpr UINT IDD_ABOUT = 205;
+// The picture window, and dialogs: Options has no OK / Cancel of its own and two radio groups;
+// Rename has its own OK and Cancel around an edit; Pick has an OK labelled otherwise, a third
+// push button and a list; Note has centred texts and the icon.
+constexpr UINT IDD_PICTURE = 201;
+constexpr UINT IDD_OPTIONS = 202;
+constexpr UINT IDD_RENAME = 203;
+constexpr UINT IDD_PICK = 204;
+constexpr UINT IDD_NOTE = 205;
 
-// Icon, bitmaps; the toolbar and its images share an id, as do the menu and its bar data
+// Icon and bitmaps; the toolbar and its images share an id, as do the menu and its bar data.
 constexpr UINT IDI_APP = 300;
 constexpr UINT IDB_WHITE = 301;
 constexpr UINT IDB_BLACK = 302;
@@ -22,45 +25,51 @@ constexpr UINT IDR_TOOLBAR = 306;
 constexpr UINT IDR_MENUBAR = 307;
 constexpr UINT IDR_ACCELERATORS = 308;
 
-// Sounds, a run of ids
+// Sounds: a run of ids, IDW_BACK to IDW_GOODBYE.
 constexpr UINT IDW_BACK = 400;
 constexpr UINT IDW_NEW_GAME = 401;
 constexpr UINT IDW_CLICK = 402;
 constexpr UINT IDW_GOODBYE = 403;
 
-// Strings
-constexpr UINT IDS_MAIN = 501;
-constexpr UINT IDS_ACTION = 502;
-constexpr UINT IDS_YOU_WIN = 503;
+// Strings: the menu buttons' texts and a message.
+constexpr UINT IDS_FILE = 501;
+constexpr UINT IDS_EDIT = 502;
+constexpr UINT IDS_VIEW = 503;
+constexpr UINT IDS_GREETING = 504;
 
-// Controls
-constexpr UINT IDC_LEVEL = 1100;
-constexpr UINT IDC_HUMAN_FIRST = 1101;
-constexpr UINT IDC_COMPUTER_FIRST = 1102;
-constexpr UINT IDC_NAME = 1103;
-constexpr UINT IDC_LIST = 1104;
-constexpr UINT IDC_SOUND = 1105;
-constexpr UINT IDC_ABOUT_NAME = 1106;
-constexpr UINT IDC_ABOUT_PLATFORM = 1107;
-constexpr UINT IDC_DELETE = 1108;
+// Controls, by dialog.
+constexpr UINT IDC_COLOUR = 1100;
+constexpr UINT IDC_SMALL = 1101;
+constexpr UINT IDC_MEDIUM = 1102;
+constexpr UINT IDC_LARGE = 1103;
+constexpr UINT IDC_ROUND = 1104;
+constexpr UINT IDC_SQUARE = 1105;
+constexpr UINT IDC_GRID = 1106;
+constexpr UINT IDC_ENTRY = 1110;
+constexpr UINT IDC_ITEMS = 1120;
+constexpr UINT IDC_REMOVE = 1121;
+constexpr UINT IDC_NOTE_TITLE = 1130;
+constexpr UINT IDC_NOTE_BODY = 1131;
 
-// Commands
-constexpr UINT ID_NEW_GAME = 33001;
-constexpr UINT ID_LOAD_GAME = 33002;
-constexpr UINT ID_SAVE_GAME = 33003;
-constexpr UINT ID_SETTING = 33004;
-constexpr UINT ID_ABOUT = 33005;
-constexpr UINT ID_MENU_MAIN = 33006;
-constexpr UINT ID_MENU_ACTION = 33007;
-constexpr UINT ID_BACK = 33008;
-constexpr UINT ID_HINT = 33009;
-constexpr UINT ID_TOOL_NEW_GAME = 33010;
-constexpr UINT ID_TOOL_BACK = 33011;
-constexpr UINT ID_TOOL_HINT = 33012;
+// Commands: the menus' (their Quit item sends the platform's ID_APP_EXIT), then the toolbar's.
+constexpr UINT ID_SAVE_AS = 33001;
+constexpr UINT ID_UNDO = 33002;
+constexpr UINT ID_REDO = 33003;
+constexpr UINT ID_ZOOM_IN = 33004;
+constexpr UINT ID_ZOOM_OUT = 33005;
+constexpr UINT ID_PREFERENCES = 33006;
+constexpr UINT ID_MENU_FILE = 33010;
+constexpr UINT ID_MENU_EDIT = 33011;
+constexpr UINT ID_MENU_VIEW = 33012;
+constexpr UINT ID_TOOL_UNDO = 33020;
+constexpr UINT ID_TOOL_REDO = 33021;
+constexpr UINT ID_TOOL_ZOOM = 33022;
 
-// The picture of the game-like window: a handheld's screen less the command bar below it.
+// The handheld's screen, and the picture window's picture with its command bar below it: sizes
+// of their own, so that a layer which took an application's numbers for granted shows it.
 constexpr short kTestScreenWidth = 240;
 constexpr short kTestScreenHeight = 320;
-constexpr short kTestPictureHeight = 272;
+constexpr short kTestPictureHeight = 250;
+constexpr short kTestCommandBarHeight = 30;
 
 const ResourceTable& TestResources();

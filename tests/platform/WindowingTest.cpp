@@ -1,4 +1,4 @@
-// The game window on a desktop: its picture shown crisply at the window's scale, taps mapped
+// The picture window on a desktop: its picture shown crisply at the window's scale, taps mapped
 // back to the handheld's pixels, coalesced repaints, and timers that tick through nested loops.
 #include "CPaintDC.h"
 #include "Gdi.h"
@@ -19,9 +19,9 @@ constexpr COLORREF kBackground = RGB(0, 0, 255);
 constexpr COLORREF kDot = RGB(255, 0, 0);
 constexpr COLORREF kBelowPicture = RGB(255, 255, 0);
 
-class GameLikeWindow : public CDialog {
+class PictureWindow : public CDialog {
   public:
-    GameLikeWindow() : CDialog(IDD_GAME) {}
+    PictureWindow() : CDialog(IDD_PICTURE) {}
     int paints = 0;
     int ticks = 0;
     std::vector<CPoint> taps;
@@ -32,8 +32,8 @@ class GameLikeWindow : public CDialog {
         CPaintDC dc(this);
         dc.FillSolidRect(RECT{0, 0, 240, 320}, kBackground);
         dc.FillSolidRect(RECT{10, 20, 11, 21}, kDot);
-        dc.FillSolidRect(RECT{239, 271, 240, 272}, kDot); // the last pixel shown
-        dc.FillSolidRect(RECT{0, 272, 240, 320}, kBelowPicture);
+        dc.FillSolidRect(RECT{239, 249, 240, 250}, kDot); // the last pixel shown
+        dc.FillSolidRect(RECT{0, 250, 240, 320}, kBelowPicture);
     }
     void OnLButtonDown(UINT, CPoint point) { taps.push_back(point); }
     void OnTimer(UINT) {
@@ -43,7 +43,7 @@ class GameLikeWindow : public CDialog {
     DECLARE_MESSAGE_MAP()
 };
 
-BEGIN_MESSAGE_MAP(GameLikeWindow, CDialog)
+BEGIN_MESSAGE_MAP(PictureWindow, CDialog)
 ON_WM_PAINT()
 ON_WM_LBUTTONDOWN()
 ON_WM_TIMER()
@@ -53,12 +53,12 @@ QColor Colour(COLORREF c) {
     return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
 }
 
-TEST(Windowing, GameWindowShowsItsPictureAtTheScaleWithoutSmoothing) {
+TEST(Windowing, PictureWindowShowsItsPictureAtTheScaleWithoutSmoothing) {
     ScaleOverride scale(2);
-    GameLikeWindow window;
+    PictureWindow window;
     RunModal(window, [&] {
         QWidget* widget = PlatformProbe::Widget(window);
-        EXPECT_EQ(widget->size(), QSize(480, 2 * (272 + 26)))
+        EXPECT_EQ(widget->size(), QSize(480, 2 * (250 + 30)))
             << "the picture and the bar's place below it";
         const QImage shown = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(shown.width(), 480);
@@ -68,15 +68,15 @@ TEST(Windowing, GameWindowShowsItsPictureAtTheScaleWithoutSmoothing) {
         };
         for (const Pixel p :
              {Pixel{20, 40, kDot}, Pixel{21, 41, kDot}, Pixel{19, 40, kBackground},
-              Pixel{22, 41, kBackground}, Pixel{20, 42, kBackground}, Pixel{478, 542, kDot},
-              Pixel{479, 543, kDot}, Pixel{477, 543, kBackground}})
+              Pixel{22, 41, kBackground}, Pixel{20, 42, kBackground}, Pixel{478, 498, kDot},
+              Pixel{479, 499, kDot}, Pixel{477, 499, kBackground}})
             EXPECT_EQ(shown.pixelColor(p.x, p.y), Colour(p.colour)) << p.x << "," << p.y;
-        for (int y = 544; y < shown.height(); ++y)
+        for (int y = 500; y < shown.height(); ++y)
             ASSERT_EQ(shown.pixelColor(100, y), Colour(kBelowPicture))
-                << "until the bar is built its place shows the surface's rows from 272 on";
+                << "until the bar is built its place shows the surface's rows from 250 on";
         window.GetCommandBar();
         const QImage withBar = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        for (int y = 544; y < withBar.height(); ++y)
+        for (int y = 500; y < withBar.height(); ++y)
             ASSERT_NE(withBar.pixelColor(100, y), Colour(kBelowPicture))
                 << "the bar's place no longer shows the surface";
         window.EndDialog(IDOK);
@@ -98,7 +98,7 @@ class Taps : public testing::TestWithParam<TapCase> {};
 TEST_P(Taps, ReachTheHandlerInLogicalPixels) {
     const TapCase c = GetParam();
     ScaleOverride scale(2);
-    GameLikeWindow window;
+    PictureWindow window;
     RunModal(window, [&] {
         if (!c.windowSize.isEmpty()) PlatformProbe::Widget(window)->resize(c.windowSize);
         QTest::mouseClick(PlatformProbe::Widget(window), Qt::LeftButton, {}, c.at);
@@ -112,27 +112,27 @@ TEST_P(Taps, ReachTheHandlerInLogicalPixels) {
     });
 }
 
-// Resized to 1000 x 1000 the scale is 3 (the largest whole one that fits 240 x 298), and the
-// picture is centred: it starts at (140, 53).
+// Resized to 1000 x 1000 the scale is 3 (the largest whole one that fits 240 x 280), and the
+// picture is centred: it starts at (140, 80).
 INSTANTIATE_TEST_SUITE_P(
     ScaleTwoAndResized, Taps,
     testing::Values(TapCase{{}, {1, 1}, CPoint(0, 0)},
                     TapCase{{}, {2 * 37 + 1, 2 * 53 + 1}, CPoint(37, 53)},
-                    TapCase{{}, {16, 16}, CPoint(8, 8)}, TapCase{{}, {479, 543}, CPoint(239, 271)},
-                    TapCase{{}, {100, 544}, std::nullopt},
-                    TapCase{{1000, 1000}, {140, 53}, CPoint(0, 0)},
-                    TapCase{{1000, 1000}, {140 + 3 * 232 + 2, 53 + 3 * 8}, CPoint(232, 8)},
+                    TapCase{{}, {16, 16}, CPoint(8, 8)}, TapCase{{}, {479, 499}, CPoint(239, 249)},
+                    TapCase{{}, {100, 500}, std::nullopt},
+                    TapCase{{1000, 1000}, {140, 80}, CPoint(0, 0)},
+                    TapCase{{1000, 1000}, {140 + 3 * 232 + 2, 80 + 3 * 8}, CPoint(232, 8)},
                     TapCase{{1000, 1000}, {139, 100}, std::nullopt}));
 
 TEST(Windowing, ResizedWindowKeepsItsSizeWhenTheCommandBarIsBuilt) {
     ScaleOverride scale(2);
-    GameLikeWindow window;
+    PictureWindow window;
     RunModal(window, [&] {
         PlatformProbe::Widget(window)->resize(1000, 1000);
         CCommandBar* bar = window.GetCommandBar();
         EXPECT_EQ(PlatformProbe::Widget(window)->size(), QSize(1000, 1000));
         EXPECT_EQ(PlatformProbe::Widget(*bar)->geometry(),
-                  QRect(140, 53 + 3 * 272, 3 * 240, 3 * 26))
+                  QRect(140, 80 + 3 * 250, 3 * 240, 3 * 30))
             << "under the picture, at scale 3";
         window.EndDialog(IDOK);
     });
@@ -140,13 +140,13 @@ TEST(Windowing, ResizedWindowKeepsItsSizeWhenTheCommandBarIsBuilt) {
 
 TEST(Windowing, InvalidateRequestsCoalesceIntoOnePaintAfterTheHandler) {
     ScaleOverride scale(1);
-    GameLikeWindow window;
+    PictureWindow window;
     RunModal(window, [&] {
-        QTRY_COMPARE(window.paints, 1);
+        EXPECT_TRUE(Eventually([&] { return window.paints == 1; }));
         for (int i = 0; i < 5; ++i)
             window.Invalidate(FALSE);
         EXPECT_EQ(window.paints, 1) << "no paint inside the handler";
-        QTRY_COMPARE(window.paints, 2);
+        EXPECT_TRUE(Eventually([&] { return window.paints == 2; }));
         QTest::qWait(30);
         EXPECT_EQ(window.paints, 2);
         window.EndDialog(IDOK);
@@ -161,11 +161,11 @@ void PrintTo(Nested nested, std::ostream* os) {
 class TimerInNestedLoop : public testing::TestWithParam<Nested> {};
 
 TEST_P(TimerInNestedLoop, KeepsTicking) {
-    GameLikeWindow window;
+    PictureWindow window;
     RunModal(window, [&] {
         window.SetTimer(2, 15);
         int ticksWhileNested = 0;
-        CDialog nested(IDD_ABOUT);
+        CDialog nested(IDD_NOTE);
         window.onTick = [&] {
             QWidget* modal = QApplication::activeModalWidget();
             if (!modal || modal == PlatformProbe::Widget(window)) return;
@@ -191,12 +191,12 @@ INSTANTIATE_TEST_SUITE_P(BoxAndDialog, TimerInNestedLoop,
                          testing::Values(Nested::MessageBox, Nested::Dialog));
 
 TEST(Windowing, SettingATimerAgainKeepsOneTimer) {
-    GameLikeWindow window;
+    PictureWindow window;
     EXPECT_EQ(window.SetTimer(2, 10), 0u) << "no window yet";
     RunModal(window, [&] {
         EXPECT_EQ(window.SetTimer(2, 1000), 2u);
         EXPECT_EQ(window.SetTimer(2, 10), 2u); // restarted with the new period
-        QTRY_VERIFY(window.ticks >= 1);
+        EXPECT_TRUE(Eventually([&] { return window.ticks >= 1; }));
         window.EndDialog(IDOK);
     });
     const int ticks = window.ticks;
@@ -205,7 +205,7 @@ TEST(Windowing, SettingATimerAgainKeepsOneTimer) {
 }
 
 TEST(Windowing, IconsAndCentringOnTheScreen) {
-    GameLikeWindow window;
+    PictureWindow window;
     HICON icon = LoadIcon(IDI_APP);
     ASSERT_NE(icon, nullptr);
     RunModal(window, [&] {

@@ -29,6 +29,12 @@ inline int RunModal(CDialog& dialog, const std::function<void()>& whileOpen) {
     return dialog.DoModal();
 }
 
+// Lets events run until done holds, for up to five seconds, and says whether it came to hold.
+// Qt's QTRY macros would only return from the function on a timeout: gtest never hears of it.
+inline bool Eventually(const std::function<bool()>& done) {
+    return QTest::qWaitFor(done, 5000);
+}
+
 // Calls act with the message box as soon as one is the active modal window.
 inline void WhenMessageBoxShows(const std::function<void(QMessageBox*)>& act) {
     auto* poll = new QTimer;
