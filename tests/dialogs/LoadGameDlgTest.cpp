@@ -1,6 +1,7 @@
 // The Load Game dialog over a real folder: what it lists, what Load and Del do to the board,
 // the files and the list.
 #include "LoadGameDlg.h"
+#include "Eventually.h"
 #include "ModalDriver.h"
 #include "PlatformFile.h"
 #include "SavedGamesSandbox.h"
@@ -175,7 +176,7 @@ TEST_F(LoadGameDlgTest, KeyboardStartsInTheListDeletesWithDeleteAndLoadsWithEnte
     bool listHadFocus = false;
     const int result = RunModal(dlg, [&] {
         QWidget* list = Control<QListWidget>(dlg, IDC_LIST);
-        QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+        ASSERT_TRUE(Eventually([] { return QApplication::focusWidget() != nullptr; }));
         listHadFocus = QApplication::focusWidget() == list;
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // b
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);

@@ -1,6 +1,7 @@
 // The Setting dialog: the values it shows for what it is handed, what it hands back after OK
 // with the user's choices, that Cancel hands nothing back, and its use from the keyboard.
 #include "SettingDlg.h"
+#include "Eventually.h"
 #include "ModalDriver.h"
 #include "PlatformProbe.h"
 #include "resource.h"
@@ -144,7 +145,7 @@ QWidget* Focused() {
 // Waits until the dialog has the keyboard, as a user would before typing.
 void WaitForKeyboard(CSettingDlg& dlg) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(PlatformProbe::Widget(dlg), 2000));
-    QTRY_VERIFY(Focused() != nullptr);
+    ASSERT_TRUE(Eventually([] { return Focused() != nullptr; }));
 }
 
 // The focus after each of presses Tab (or Shift+Tab), from the level combo.

@@ -1,6 +1,7 @@
 #pragma once
 // Driving modal dialogs from a test: the test's code runs inside the dialog's modal loop.
 #include "CDialog.h"
+#include "Eventually.h"
 #include "PlatformProbe.h"
 #include "TestResources.h"
 #include "UiScale.h"
@@ -27,12 +28,6 @@ inline int RunModal(CDialog& dialog, const std::function<void()>& whileOpen) {
         QTimer::singleShot(3000, &guard, [&] { dialog.EndDialog(kLeftOpen); });
     });
     return dialog.DoModal();
-}
-
-// Lets events run until done holds, for up to five seconds, and says whether it came to hold.
-// Qt's QTRY macros would only return from the function on a timeout: gtest never hears of it.
-inline bool Eventually(const std::function<bool()>& done) {
-    return QTest::qWaitFor(done, 5000);
 }
 
 // Calls act with the message box as soon as one is the active modal window.

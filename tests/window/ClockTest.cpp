@@ -1,4 +1,5 @@
 // The game clock: timer 2 counts seconds only while a game runs, modulo one hour.
+#include "Eventually.h"
 #include "GameDlgTestAccess.h"
 #include "GameWindowTest.h"
 #include "PlatformProbe.h"
@@ -40,7 +41,7 @@ TEST_F(GameWindowTest, RealTicksArriveWhileAQuestionIsOpenButNotDuringAResult) {
         int ticksDuringQuestion = 0;
         m_boxes.Answer(QMessageBox::No, [&] {
             const int before = dlg.GetElapsedSeconds();
-            QTRY_VERIFY_WITH_TIMEOUT(dlg.GetElapsedSeconds() - before >= 3, 5000);
+            EXPECT_TRUE(Eventually([&] { return dlg.GetElapsedSeconds() - before >= 3; }));
             ticksDuringQuestion = dlg.GetElapsedSeconds() - before;
         });
         PlatformProbe::SendCommand(dlg, ID_NEW_GAME);
@@ -78,7 +79,7 @@ TEST_F(GameWindowTest, ATickRepaintsOnlyTheClock) {
         PaintRegions paints;
         window->installEventFilter(&paints);
         dlg.OnTimer(2);
-        QTRY_VERIFY_WITH_TIMEOUT(!paints.regions.empty(), 2000);
+        ASSERT_TRUE(Eventually([&] { return !paints.regions.empty(); }));
         window->removeEventFilter(&paints);
         const QRect painted = paints.regions.front().boundingRect();
         const double scale = window->width() / 240.0;
