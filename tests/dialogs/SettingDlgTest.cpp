@@ -142,10 +142,11 @@ QWidget* Focused() {
     return QApplication::focusWidget();
 }
 
-// Waits until the dialog has the keyboard, as a user would before typing.
-void WaitForKeyboard(CSettingDlg& dlg) {
-    ASSERT_TRUE(QTest::qWaitForWindowActive(PlatformProbe::Widget(dlg), 2000));
-    ASSERT_TRUE(Eventually([] { return Focused() != nullptr; }));
+// Waits until the dialog has the keyboard, as a user would before typing; false if it never
+// does. The caller stops then: keys sent to no widget would abort the whole run.
+bool GetsTheKeyboard(CSettingDlg& dlg) {
+    return QTest::qWaitForWindowActive(PlatformProbe::Widget(dlg), 2000) &&
+           Eventually([] { return Focused() != nullptr; });
 }
 
 // The focus after each of presses Tab (or Shift+Tab), from the level combo.
@@ -164,7 +165,7 @@ TEST(SettingDlgTest, TabReachesEveryControlAndTheRadioGroupOnceAtItsCheckedButto
         CSettingDlg dlg;
         Hand(dlg, {0, peopleFirst, 1});
         RunModal(dlg, [&] {
-            WaitForKeyboard(dlg);
+            ASSERT_TRUE(GetsTheKeyboard(dlg));
             QWidget* combo = Control<QComboBox>(dlg, IDC_LEVEL);
             QWidget* radio =
                 Control<QRadioButton>(dlg, peopleFirst ? IDC_HUMAN_FIRST : IDC_COMPUTER_FIRST);
@@ -184,7 +185,7 @@ TEST(SettingDlgTest, TabReachesEveryControlAndTheRadioGroupOnceAtItsCheckedButto
 TEST(SettingDlgTest, WithNoRadioButtonCheckedTabReachesTheFirst) {
     CSettingDlg dlg;
     RunModal(dlg, [&] {
-        WaitForKeyboard(dlg);
+        ASSERT_TRUE(GetsTheKeyboard(dlg));
         dlg.CheckDlgButton(IDC_HUMAN_FIRST, BST_UNCHECKED);
         EXPECT_EQ(TabWalk(1, Qt::NoModifier),
                   std::vector<QWidget*>{Control<QRadioButton>(dlg, IDC_HUMAN_FIRST)});
@@ -197,7 +198,7 @@ TEST(SettingDlgTest, ArrowsChooseTheLevelAndWhoStartsAndSpaceTheSound) {
     Hand(dlg, {0, 1, 1});
     std::vector<bool> humanAfterArrows;
     const int result = RunModal(dlg, [&] {
-        WaitForKeyboard(dlg);
+        ASSERT_TRUE(GetsTheKeyboard(dlg));
         QTest::keyClick(Focused(), Qt::Key_Down); // the level combo: Easy -> Normal
         QTest::keyClick(Focused(), Qt::Key_Tab);
         // Round the group both ways, checking the button reached; the focus stays in it.
@@ -221,7 +222,7 @@ TEST(SettingDlgTest, ArrowsChooseTheLevelAndWhoStartsAndSpaceTheSound) {
 TEST(SettingDlgTest, TheFocusedControlIsMarked) {
     CSettingDlg dlg;
     RunModal(dlg, [&] {
-        WaitForKeyboard(dlg);
+        ASSERT_TRUE(GetsTheKeyboard(dlg));
         // Each tab stop, as painted while it has the focus and once the focus has moved on.
         for (int stop = 0; stop < 5; ++stop) {
             QWidget* control = Focused();
