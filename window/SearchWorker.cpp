@@ -31,7 +31,9 @@ CSearchWorker::~CSearchWorker() {
 bool CSearchWorker::Start(const CBoard& board, int side, SearchPurpose purpose,
                           const SearchLimits& limits) {
     Stop();
-    if (!m_pPlayer) m_pPlayer.reset(new (std::nothrow) CSearchPlayer(kTableBytes, GetTickCount()));
+    // A table of one slot here: filling the full one takes longer than a frame, so the search
+    // thread grows it before its first search, while the window goes on.
+    if (!m_pPlayer) m_pPlayer.reset(new (std::nothrow) CSearchPlayer(0, GetTickCount()));
     if (!m_pPlayer) return false;
     m_pPlayer->SetPosition(board);
     m_purpose = purpose;
@@ -46,6 +48,7 @@ bool CSearchWorker::Start(const CBoard& board, int side, SearchPurpose purpose,
 }
 
 void CSearchWorker::Run(int side, SearchLimits limits, WPARAM ticket) {
+    if (!m_bTableGrown) m_bTableGrown = m_pPlayer->ResizeTable(kTableBytes);
     BoardPos point{};
     const int found = m_pPlayer->Search(side, limits, &point);
     m_window.PostMessage(m_message, ticket, found ? PackPoint(point) : kNoPoint);
