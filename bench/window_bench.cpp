@@ -1,7 +1,7 @@
 // The game window: one full paint of a midgame position, without and with the hint, one clock
 // tick, and one tap answered by the computer (human stone, the computer's choice, its stone, the
-// repaint). The real CGameDlg runs modally offscreen; the benchmarks run from inside its modal
-// loop.
+// repaint), at scale 1 or FIVORA_BENCH_SCALE. The real CGameDlg runs modally offscreen; the
+// benchmarks run from inside its modal loop.
 #include "CDC.h"
 #include "CWinApp.h"
 #include "GameDlg.h"
@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -96,7 +97,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     SetResourceTable(&GameResources());
     benchmark::Initialize(&argc, argv);
-    SetUiScaleOverride(1);
+    // Scale 1 unless FIVORA_BENCH_SCALE asks for more: a 1280 x 1024 screen gives the window 2.
+    SetUiScaleOverride(std::clamp(qEnvironmentVariableIntValue("FIVORA_BENCH_SCALE"), 1, 4));
 
     CGameDlg dlg;
     GameDlgTestAccess::SetSound(dlg, 0); // no audio in a measurement
