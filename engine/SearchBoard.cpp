@@ -10,8 +10,14 @@ constexpr int KIND_CASES = LK_KINDS * LK_KINDS * LK_KINDS * LK_KINDS;
 
 // The threat and score of a point from the kinds of its four lines, for every mix of kinds.
 struct PointRatings {
-    uint8_t threat[KIND_CASES];
-    int32_t score[KIND_CASES];
+    struct Rating {
+        int32_t score;
+        uint8_t threat;
+    };
+    Rating rating[KIND_CASES];
+    // Both sides' line kinds of a neighbourhood, white's in the low half: four of them, each
+    // weighted by its line's place, add up to both sides' indexes into the ratings at once.
+    uint32_t kinds[CLinePatterns::CODES];
 
     PointRatings() {
         static const int32_t kWeight[LK_KINDS] = {0, 1, 8, 30, 30, 150, 160, 2000, 20000};
@@ -24,9 +30,12 @@ struct PointRatings {
                 sum += kWeight[rest % LK_KINDS];
             }
             const int t = ThreatOf(count);
-            threat[index] = uint8_t(t);
-            score[index] = sum + kBonus[t];
+            rating[index] = Rating{sum + kBonus[t], uint8_t(t)};
         }
+        const uint8_t* white = CLinePatterns::KindsOf(0);
+        const uint8_t* black = CLinePatterns::KindsOf(1);
+        for (unsigned code = 0; code < CLinePatterns::CODES; ++code)
+            kinds[code] = uint32_t(white[code]) | uint32_t(black[code]) << 16;
     }
 
     static int ThreatOf(const int count[LK_KINDS]) {
@@ -62,7 +71,7 @@ const int16_t* CSearchBoard::Points() {
     return list.cells;
 }
 
-CSearchBoard::CSearchBoard() : m_pKinds{CLinePatterns::KindsOf(0), CLinePatterns::KindsOf(1)} {
+CSearchBoard::CSearchBoard() {
     Clear();
 }
 
@@ -111,13 +120,14 @@ void CSearchBoard::Refresh(int cell) {
     }
     const PointRatings& ratings = Ratings();
     const uint16_t* code = m_Code[cell];
-    for (int side = 0; side < 2; ++side) {
-        const uint8_t* kinds = m_pKinds[side];
-        const int index =
-            ((kinds[code[3]] * LK_KINDS + kinds[code[2]]) * LK_KINDS + kinds[code[1]]) * LK_KINDS +
-            kinds[code[0]];
-        Rate(side, cell, ratings.threat[index], ratings.score[index]);
-    }
+    const uint32_t* kinds = ratings.kinds;
+    const uint32_t both =
+        ((kinds[code[3]] * LK_KINDS + kinds[code[2]]) * LK_KINDS + kinds[code[1]]) * LK_KINDS +
+        kinds[code[0]];
+    const PointRatings::Rating& white = ratings.rating[both & 0xFFFF];
+    const PointRatings::Rating& black = ratings.rating[both >> 16];
+    Rate(0, cell, white.threat, white.score);
+    Rate(1, cell, black.threat, black.score);
 }
 
 // Writes value (a stone or empty) into the cell and into the neighbourhoods that see it.

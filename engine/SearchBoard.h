@@ -57,6 +57,12 @@ class CSearchBoard {
     int ScoreOf(int side, int cell) const { return m_Score[side][cell]; }
     // Empty points where side's stone would make exactly this threat.
     int Count(int side, int threat) const { return m_nCount[side][threat]; }
+    // Some empty point makes a four or better for side.
+    bool HasFourMove(int side) const {
+        return m_nCount[side][TH_FOUR] + m_nCount[side][TH_FOUR_THREE] +
+                   m_nCount[side][TH_OPEN_FOUR] + m_nCount[side][TH_FIVE] >
+               0;
+    }
     // The sum of side's scores over the empty points: its whole-board potential.
     int64_t ScoreSum(int side) const { return m_nScoreSum[side]; }
     // The first empty point, in board order, where side would make threat; -1 when none.
@@ -71,7 +77,6 @@ class CSearchBoard {
     void Rate(int side, int cell, int threat, int score);
     void Mark(int cell, int value);
 
-    const uint8_t* m_pKinds[2]; // the line kinds of each side, by neighbourhood
     uint8_t m_Cell[CELLS];
     uint8_t m_Near[CELLS];      // stones within two in both directions
     uint16_t m_Code[CELLS][4];  // each point's neighbourhood in each line

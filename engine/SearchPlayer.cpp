@@ -1,6 +1,7 @@
 #include "SearchPlayer.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -20,6 +21,16 @@ int ScoreToTable(int score, int ply, int won) {
 int ScoreFromTable(int score, int ply, int won) {
     return score >= won ? score - ply : (score <= -won ? score + ply : score);
 }
+
+// The opponent's wins looked for after each root move, and the share of the time that may take;
+// the root's own win by threats.
+constexpr int LOSS_DEPTH = 5;
+constexpr uint64_t LOSS_BUDGET = 30000;
+constexpr int LOSS_SHARE_PERCENT = 45;
+constexpr int ROOT_THREAT_DEPTH = 6;
+constexpr uint64_t ROOT_THREAT_BUDGET = 60000;
+constexpr int LEAF_FOURS = 6;
+constexpr uint64_t LEAF_BUDGET = 60;
 
 } // namespace
 
@@ -103,48 +114,61 @@ int CSearchPlayer::ForcedRootMove(int side) {
     if (open >= 0) return open;
     int first = -1;
     if (m_Solver.FindWinByFours(side, 30, SolverBudget(40000), &first)) return first;
-    if (m_Solver.FindWinByThreats(side, 4, SolverBudget(30000), &first)) return first;
+    if (m_Solver.FindWinByThreats(side, ROOT_THREAT_DEPTH, SolverBudget(ROOT_THREAT_BUDGET),
+                                  &first))
+        return first;
     return -1;
 }
 
 uint64_t CSearchPlayer::SolverBudget(uint64_t wanted) const {
     if (m_Budget.nodes == 0) return wanted;
     const uint64_t used = GetNodes();
-    return used >= m_Budget.nodes ? 0 : std::min(wanted, m_Budget.nodes - used);
+    return used >= m_Budget.nodes ? 0 : std::min(wanted, (m_Budget.nodes - used) / 4);
 }
 
 // The moves worth searching: those after which the opponent wins by fours come last, after
-// those where it wins with threes as well; only the best kind is searched.
+// those where it wins with threes as well, and after those not looked at for want of time; only
+// the best kind is searched.
 int CSearchPlayer::CollectRootMoves(int side, RootMove* moves) {
     int16_t cells[CSearchBoard::POINTS];
     int8_t losses[CSearchBoard::POINTS];
-    const int count = GenerateMoves(side, -1, ROOT_WIDTH, cells);
-    int kinds[3] = {0, 0, 0};
+    const int count = GenerateMoves(side, -1, ROOT_WIDTH, false, cells);
+    // A stone of side's never helps the opponent: with no win for it now, there is none after
+    // any move.
+    int first = -1;
+    const bool threatened = OpponentWins(side, &first) != LOSES_NOT;
+    int kinds[LOSS_KINDS] = {};
     for (int i = 0; i < count; ++i) {
-        losses[i] = int8_t(LossAfter(side, cells[i]));
+        losses[i] = int8_t(threatened ? LossAfter(side, cells[i]) : LOSES_NOT);
         ++kinds[losses[i]];
     }
     int next = 0; // by kind, keeping the order within each
-    for (int loss = LOSES_NOT; loss <= LOSES_TO_FOURS; ++loss)
+    for (int loss = LOSES_NOT; loss < LOSS_KINDS; ++loss)
         for (int i = 0; i < count; ++i)
             if (losses[i] == loss) moves[next++] = RootMove{cells[i], int8_t(loss)};
-    return kinds[LOSES_NOT] > 0 ? kinds[LOSES_NOT]
-                                : (kinds[LOSES_TO_THREES] > 0 ? kinds[LOSES_TO_THREES] : count);
+    for (int loss = LOSES_NOT; loss < LOSES_TO_FOURS; ++loss)
+        if (kinds[loss] > 0) return kinds[loss];
+    return count;
 }
 
-// What the opponent wins by after side plays cell; past three tenths of the time, the moves
-// left are not looked at and count as safe, so the search keeps its share.
+// What the opponent wins by after side plays cell; past its share of the time, the moves left
+// are not looked at, so the search keeps the rest.
 int CSearchPlayer::LossAfter(int side, int cell) {
-    if (HasDeadline() && ElapsedMilliseconds() * 10 > m_Budget.milliseconds * 3) return LOSES_NOT;
+    if (HasDeadline() && ElapsedMilliseconds() * 100 > m_Budget.milliseconds * LOSS_SHARE_PERCENT)
+        return LOSES_UNKNOWN;
     m_Board.Place(cell, side);
     int first = -1;
-    int loss = LOSES_NOT;
-    if (m_Solver.FindWinByFours(1 - side, 20, SolverBudget(2000), &first))
-        loss = LOSES_TO_FOURS;
-    else if (m_Solver.FindWinByThreats(1 - side, 3, SolverBudget(3000), &first))
-        loss = LOSES_TO_THREES;
+    const int loss = OpponentWins(side, &first);
     m_Board.Remove(cell);
     return loss;
+}
+
+// What the opponent, to move, wins by.
+int CSearchPlayer::OpponentWins(int side, int* first) {
+    if (m_Solver.FindWinByFours(1 - side, 20, SolverBudget(2000), first)) return LOSES_TO_FOURS;
+    if (m_Solver.FindWinByThreats(1 - side, LOSS_DEPTH, SolverBudget(LOSS_BUDGET), first))
+        return LOSES_TO_THREES;
+    return LOSES_NOT;
 }
 
 int CSearchPlayer::IterativeDeepening(int side, RootMove* moves, int count) {
@@ -161,7 +185,6 @@ int CSearchPlayer::IterativeDeepening(int side, RootMove* moves, int count) {
         std::rotate(moves, moves + best, moves + best + 1);
         best = 0;
         if (score >= WON || score <= -WON) break;
-        if (HasDeadline() && ElapsedMilliseconds() * 5 > m_Budget.milliseconds * 3) break;
     }
     return moves[best].cell;
 }
@@ -208,6 +231,7 @@ int CSearchPlayer::Negamax(int side, int depth, int alpha, int beta, int ply) {
     }
     // An open three of the opponent's is answered before the position is judged.
     if (depth <= 0 && m_Board.Count(opponent, TH_OPEN_FOUR) == 0) return Leaf(side, ply);
+    const bool horizon = depth <= 0;
     depth = std::max(depth, 1);
 
     const uint64_t key = PositionKey(side);
@@ -222,7 +246,7 @@ int CSearchPlayer::Negamax(int side, int depth, int alpha, int beta, int ply) {
             return stored;
     }
     int16_t moves[CSearchBoard::POINTS];
-    const int count = GenerateMoves(side, ttMove, WIDTH, moves);
+    const int count = GenerateMoves(side, ttMove, WIDTH, horizon, moves);
     if (count == 0) return Evaluate(side);
     const int startAlpha = alpha;
     int bestScore = -INFINITE;
@@ -257,7 +281,9 @@ int CSearchPlayer::Negamax(int side, int depth, int alpha, int beta, int ply) {
 // Past the horizon: a short win by fours, or the board's value.
 int CSearchPlayer::Leaf(int side, int ply) {
     int first = -1;
-    if (m_Solver.FindWinByFours(side, 6, SolverBudget(60), &first)) return WIN - ply - 40;
+    if (m_Board.HasFourMove(side) &&
+        m_Solver.FindWinByFours(side, LEAF_FOURS, SolverBudget(LEAF_BUDGET), &first))
+        return WIN - ply - 40;
     return Evaluate(side);
 }
 
@@ -272,27 +298,34 @@ int CSearchPlayer::OrderKey(int side, int cell) const {
     return m_Board.ScoreOf(side, cell) + m_Board.ScoreOf(1 - side, cell) + m_Noise[cell];
 }
 
-// Against an open three, only its blocks and own fours; else every point near the stones. The
-// table's move first, then by what the point makes for both sides; only the best few where
-// nothing is forced.
-int CSearchPlayer::GenerateMoves(int side, int ttMove, int width, int16_t* moves) const {
+// Against an open three, only its blocks and own fours, or past the horizon only the points
+// that stop its open four; else every point near the stones. The table's move first, then by
+// what the point makes for both sides; only the best few where nothing is forced.
+int CSearchPlayer::GenerateMoves(int side, int ttMove, int width, bool horizon,
+                                 int16_t* moves) const {
     const int opponent = 1 - side;
     const bool defend = m_Board.Count(opponent, TH_OPEN_FOUR) > 0;
+    // Key and cell in one word, best first once sorted; the cell breaks ties.
+    uint64_t keyed[CSearchBoard::POINTS];
     int count = 0;
     const int16_t* points = CSearchBoard::Points();
     for (int p = 0; p < CSearchBoard::POINTS; ++p) {
         const int cell = points[p];
-        if (!m_Board.IsCandidate(cell)) continue;
-        if (defend && !MakesFour(m_Board.ThreatOf(side, cell)) &&
-            !MakesFour(m_Board.ThreatOf(opponent, cell)))
-            continue;
-        moves[count++] = int16_t(cell);
+        if (!m_Board.IsCandidate(cell) || (defend && !Defends(side, cell, horizon))) continue;
+        const uint64_t key = cell == ttMove ? UINT32_MAX : uint64_t(OrderKey(side, cell));
+        keyed[count++] = key << 16 | uint64_t(cell);
     }
-    std::sort(moves, moves + count, [&](int a, int b) {
-        if (a == ttMove || b == ttMove) return a == ttMove && b != ttMove;
-        return OrderKey(side, a) > OrderKey(side, b);
-    });
-    return defend ? count : std::min(count, width);
+    const int kept = defend ? count : std::min(count, width);
+    std::partial_sort(keyed, keyed + kept, keyed + count, std::greater<uint64_t>());
+    for (int i = 0; i < kept; ++i)
+        moves[i] = int16_t(keyed[i] & 0xFFFF);
+    return kept;
+}
+
+bool CSearchPlayer::Defends(int side, int cell, bool horizon) const {
+    const int opponent = 1 - side;
+    if (horizon) return m_Board.ThreatOf(opponent, cell) == TH_OPEN_FOUR;
+    return MakesFour(m_Board.ThreatOf(side, cell)) || MakesFour(m_Board.ThreatOf(opponent, cell));
 }
 
 bool CSearchPlayer::Exhausted() {

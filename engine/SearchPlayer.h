@@ -40,7 +40,8 @@ class CSearchPlayer : public CPlayer {
     static constexpr int WIDTH = 14;      // moves tried where nothing is forced
     static constexpr int ROOT_WIDTH = 32;
 
-    enum Loss : int8_t { LOSES_NOT, LOSES_TO_THREES, LOSES_TO_FOURS }; // what the reply wins by
+    // What the reply wins by; unknown where there was no time to look.
+    enum Loss : int8_t { LOSES_NOT, LOSES_UNKNOWN, LOSES_TO_THREES, LOSES_TO_FOURS, LOSS_KINDS };
     struct RootMove {
         int16_t cell;
         int8_t loss;
@@ -50,12 +51,14 @@ class CSearchPlayer : public CPlayer {
     int ForcedRootMove(int side);
     int CollectRootMoves(int side, RootMove* moves);
     int LossAfter(int side, int cell);
+    int OpponentWins(int side, int* first);
     int IterativeDeepening(int side, RootMove* moves, int count);
     int SearchRoot(int side, int depth, RootMove* moves, int count, int* best);
     int Negamax(int side, int depth, int alpha, int beta, int ply);
     int Leaf(int side, int ply);
     int Evaluate(int side) const;
-    int GenerateMoves(int side, int ttMove, int width, int16_t* moves) const;
+    int GenerateMoves(int side, int ttMove, int width, bool horizon, int16_t* moves) const;
+    bool Defends(int side, int cell, bool horizon) const;
     int OrderKey(int side, int cell) const;
     bool Exhausted();
     uint64_t SolverBudget(uint64_t wanted) const;

@@ -2,9 +2,17 @@
 
 #include <algorithm>
 
+namespace {
+constexpr uint64_t kBlackKey = 0x6A09E667F3BCC909ull;
+} // namespace
+
+CThreatSolver::CThreatSolver(CSearchBoard& board) : m_Board(board), m_Known(new Known[KNOWN]) {}
+
 void CThreatSolver::Start(std::chrono::steady_clock::time_point deadline, bool hasDeadline,
                           const std::atomic<bool>* stop) {
     m_nNodes = 0;
+    // What an earlier search learnt would make this one differ from a fresh solver's.
+    std::fill(m_Known.get(), m_Known.get() + KNOWN, Known{0, -1, 0, false});
     m_Deadline = deadline;
     m_bHasDeadline = hasDeadline;
     m_bOutOfTime = false;
@@ -67,7 +75,7 @@ bool CThreatSolver::WinsByFours(int side, int depth, int* first) {
         *first = open;
         return true;
     }
-    if (depth <= 0) return false;
+    if (depth <= 0 || !m_Board.HasFourMove(side)) return false;
     int16_t moves[CSearchBoard::POINTS];
     const int count = CollectFours(side, moves);
     for (int i = 0; i < count; ++i)
@@ -113,6 +121,22 @@ int CThreatSolver::CollectThreats(int side, int16_t* moves) const {
 }
 
 bool CThreatSolver::WinsByThreats(int side, int depth, int* first) {
+    const uint64_t key = m_Board.GetHash() ^ (side == 1 ? kBlackKey : 0);
+    Known& known = m_Known[key & (KNOWN - 1)];
+    if (known.key == key) {
+        if (!known.win && known.depth >= depth) return false;
+        if (known.win && known.depth <= depth) {
+            *first = known.first;
+            return true;
+        }
+    }
+    const bool wins = SolveThreats(side, depth, first);
+    if (wins || (m_nNodes <= m_nLimit && !m_bOutOfTime))
+        known = Known{key, int16_t(wins ? *first : -1), int8_t(depth), wins};
+    return wins;
+}
+
+bool CThreatSolver::SolveThreats(int side, int depth, int* first) {
     if (WinsByFours(side, depth + 2, first)) return true;
     if (m_nNodes > m_nLimit || m_bOutOfTime || depth <= 0) return false;
     const int opponent = 1 - side;
@@ -147,24 +171,49 @@ int CThreatSolver::CollectAnswers(int side, int move, int16_t* answers) const {
 bool CThreatSolver::TriesThreat(int side, int move, int depth) {
     if (MakesFour(m_Board.ThreatOf(side, move))) return TriesFour(side, move, depth, true);
     m_Board.Place(move, side);
-    int16_t answers[CSearchBoard::POINTS];
-    const int count = CollectAnswers(side, move, answers);
-    bool wins = count > 0 || m_Board.Count(side, TH_OPEN_FOUR) > 0;
-    for (int i = 0; i < count && wins; ++i)
-        wins = AnswerHolds(side, answers[i], depth);
+    const bool wins = AnswersFail(side, move, depth);
     m_Board.Remove(move);
     return wins;
 }
 
-// After the defender's answer the attacker still wins: a four in answer must be blocked with a
-// four, or the attack is lost.
-bool CThreatSolver::AnswerHolds(int side, int answer, int depth) {
+// The defender, to move against side's threats after a three made by move, loses whatever it
+// plays: a four of side's is blocked, an open three answered on its lines or with a four.
+bool CThreatSolver::AnswersFail(int side, int move, int depth) {
+    if (++m_nNodes > m_nLimit || OutOfTime()) return false;
+    const int defender = 1 - side;
+    if (m_Board.Count(defender, TH_FIVE) > 0) return false;
+    const int fives = m_Board.Count(side, TH_FIVE);
+    if (fives >= 2) return true;
+    int next = -1;
+    if (fives == 1) {
+        const int block = m_Board.Find(side, TH_FIVE);
+        m_Board.Place(block, defender);
+        const bool wins = WinsByThreats(side, depth - 1, &next);
+        m_Board.Remove(block);
+        return wins;
+    }
+    if (m_Board.Count(side, TH_OPEN_FOUR) == 0) return false;
+    int16_t answers[CSearchBoard::POINTS];
+    const int count = CollectAnswers(side, move, answers);
+    bool wins = true;
+    for (int i = 0; i < count && wins; ++i)
+        wins = AnswerHolds(side, move, answers[i], depth);
+    return wins;
+}
+
+// After the defender's answer the attacker still wins. A four in answer is blocked, and the
+// three still stands: the defender must answer it again.
+bool CThreatSolver::AnswerHolds(int side, int move, int answer, int depth) {
     m_Board.Place(answer, 1 - side);
     int next = -1;
-    bool wins;
-    if (m_Board.Count(1 - side, TH_FIVE) > 0)
-        wins = WinsByFours(side, depth + 2, &next);
-    else
+    bool wins = false;
+    const int fives = m_Board.Count(1 - side, TH_FIVE);
+    if (fives == 1) {
+        const int block = m_Board.Find(1 - side, TH_FIVE);
+        m_Board.Place(block, side);
+        wins = AnswersFail(side, move, depth);
+        m_Board.Remove(block);
+    } else if (fives == 0)
         wins = WinsByThreats(side, depth - 1, &next);
     m_Board.Remove(answer);
     return wins;

@@ -8,10 +8,11 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <memory>
 
 class CThreatSolver {
   public:
-    explicit CThreatSolver(CSearchBoard& board) : m_Board(board) {}
+    explicit CThreatSolver(CSearchBoard& board);
 
     // Whether side, to move, wins by fours within depth of its own moves; the first move goes
     // to first. Gives up (false) once the budget of positions is spent.
@@ -20,8 +21,8 @@ class CThreatSolver {
     // the points that stop it or with a four of its own.
     bool FindWinByThreats(int side, int depth, uint64_t budget, int* first);
     uint64_t GetNodes() const { return m_nNodes; }
-    // A new search: no nodes yet, and a deadline (none when it has no value) and a stop flag
-    // that end every solve early, as a failed one.
+    // A new search: no nodes yet, nothing known, and a deadline (none when it has no value) and a
+    // stop flag that end every solve early, as a failed one.
     void Start(std::chrono::steady_clock::time_point deadline, bool hasDeadline,
                const std::atomic<bool>* stop);
 
@@ -31,12 +32,24 @@ class CThreatSolver {
     int CollectFours(int side, int16_t* moves) const;
     bool TriesFour(int side, int move, int depth, bool threes);
     bool WinsByThreats(int side, int depth, int* first);
+    bool SolveThreats(int side, int depth, int* first);
     int CollectThreats(int side, int16_t* moves) const;
     int CollectAnswers(int side, int move, int16_t* answers) const;
     bool TriesThreat(int side, int move, int depth);
-    bool AnswerHolds(int side, int answer, int depth);
+    bool AnswersFail(int side, int move, int depth);
+    bool AnswerHolds(int side, int move, int answer, int depth);
+
+    // Positions already solved by threats, won or not within a depth.
+    struct Known {
+        uint64_t key;
+        int16_t first;
+        int8_t depth;
+        bool win;
+    };
+    static constexpr size_t KNOWN = size_t(1) << 16;
 
     CSearchBoard& m_Board;
+    std::unique_ptr<Known[]> m_Known;
     uint64_t m_nNodes = 0;
     uint64_t m_nLimit = 0;
     std::chrono::steady_clock::time_point m_Deadline;

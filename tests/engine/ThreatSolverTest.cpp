@@ -1,0 +1,152 @@
+// Wins by threes, as the threat solver finds them, against the plain board: after the solver's
+// first move every point the defender may take still loses to fours, a four in answer being
+// blocked before the defender must answer again.
+#include "ThreatSolver.h"
+#include "PlainBoard.h"
+#include "SearchBoard.h"
+
+#include <chrono>
+#include <gtest/gtest.h>
+#include <random>
+
+namespace {
+
+constexpr int FOURS = 3;
+constexpr uint64_t BUDGET = 200000;
+
+bool AttackerStillWins(PlainBoard& plain, int side);
+
+// A point no line of five through it shares with a stone changes nothing: the same as passing.
+bool FarFromStones(const PlainBoard& plain, int x, int y) {
+    for (int dx = -4; dx <= 4; ++dx)
+        for (int dy = -4; dy <= 4; ++dy) {
+            const int v = plain.At(x + dx, y + dy);
+            if (v == CELL_BLACK || v == CELL_WHITE) return false;
+        }
+    return true;
+}
+
+// The defender to move: whatever it plays, the attacker wins.
+bool EveryReplyLoses(PlainBoard& plain, int side) {
+    const int defender = 1 - side;
+    for (int x = 0; x < 15; ++x)
+        for (int y = 0; y < 15; ++y) {
+            if (plain.At(x, y) != CELL_EMPTY || FarFromStones(plain, x, y)) continue;
+            if (plain.MakesFive(x, y, defender)) return false;
+            plain.Set(x, y, defender);
+            const bool loses = AttackerStillWins(plain, side);
+            plain.Set(x, y, CELL_EMPTY);
+            if (!loses) return false;
+        }
+    return true;
+}
+
+// A stone of side's there leaves it two points to make five: nothing stops both.
+bool MakesTwoFives(PlainBoard& plain, int x, int y, int side) {
+    static const int kSteps[4][2] = {{1, 0}, {0, 1}, {1, -1}, {1, 1}};
+    plain.Set(x, y, side);
+    int fives = 0;
+    for (const auto& s : kSteps)
+        for (int k = -4; k <= 4; ++k) {
+            const int px = x + k * s[0], py = y + k * s[1];
+            if (plain.At(px, py) == CELL_EMPTY && plain.MakesFive(px, py, side)) ++fives;
+        }
+    plain.Set(x, y, CELL_EMPTY);
+    return fives >= 2;
+}
+
+bool MakesAnOpenFour(PlainBoard& plain, int side) {
+    for (int x = 0; x < 15; ++x)
+        for (int y = 0; y < 15; ++y)
+            if (plain.At(x, y) == CELL_EMPTY && MakesTwoFives(plain, x, y, side)) return true;
+    return false;
+}
+
+// The attacker to move wins by fours, or blocks the defender's one four and the defender, to
+// move again, still loses.
+bool AttackerStillWins(PlainBoard& plain, int side) {
+    const std::vector<BoardPos> threats = plain.Fives(1 - side);
+    if (threats.empty() && plain.Fives(side).empty() && MakesAnOpenFour(plain, side)) return true;
+    if (plain.WinsByFours(side, FOURS)) return true;
+    if (threats.size() != 1) return false;
+    plain.Set(threats[0].x, threats[0].y, side);
+    const bool wins = EveryReplyLoses(plain, side);
+    plain.Set(threats[0].x, threats[0].y, CELL_EMPTY);
+    return wins;
+}
+
+struct Solved {
+    bool wins;
+    BoardPos first;
+};
+
+Solved SolveThreats(const PlainBoard& plain, int side, int depth) {
+    CSearchBoard board;
+    for (int x = 0; x < 15; ++x)
+        for (int y = 0; y < 15; ++y)
+            if (plain.At(x, y) != CELL_EMPTY)
+                board.Place(CSearchBoard::CellOf(x, y), plain.At(x, y));
+    CThreatSolver solver(board);
+    solver.Start(std::chrono::steady_clock::now(), false, nullptr);
+    int first = -1;
+    const bool wins = solver.FindWinByThreats(side, depth, BUDGET, &first);
+    return Solved{wins, BoardPos{CSearchBoard::XOf(first), CSearchBoard::YOf(first)}};
+}
+
+// The first move is the attacker's; then the defender may take any point.
+void ExpectWinHolds(PlainBoard& plain, int side, const Solved& solved) {
+    ASSERT_EQ(plain.At(solved.first.x, solved.first.y), CELL_EMPTY);
+    const std::string before = plain.Picture();
+    plain.Set(solved.first.x, solved.first.y, side);
+    EXPECT_TRUE(EveryReplyLoses(plain, side))
+        << "first move " << solved.first.x << "," << solved.first.y << " in\n"
+        << before;
+    plain.Set(solved.first.x, solved.first.y, CELL_EMPTY);
+}
+
+TEST(ThreatSolver, ADoubleThreeWinsThoughTheDefenderHasFoursToPlayFirst) {
+    // Black's two open twos cross at 7,7; white's three, stopped at one end, gives it two fours,
+    // each blocked without touching black's threes.
+    PlainBoard plain;
+    for (const BoardPos p : {BoardPos{5, 7}, {6, 7}, {7, 5}, {7, 6}, {9, 2}})
+        plain.Set(p.x, p.y, CELL_BLACK);
+    for (const BoardPos p : {BoardPos{10, 2}, {11, 2}, {12, 2}})
+        plain.Set(p.x, p.y, CELL_WHITE);
+    ASSERT_FALSE(plain.WinsByFours(CELL_BLACK, FOURS));
+    const Solved solved = SolveThreats(plain, CELL_BLACK, 1);
+    ASSERT_TRUE(solved.wins);
+    EXPECT_EQ(solved.first.x, 7);
+    EXPECT_EQ(solved.first.y, 7);
+    ExpectWinHolds(plain, CELL_BLACK, solved);
+}
+
+// Positions drawn from a fixed seed where black wins by one three and fours but not by fours
+// alone, some with fours of white's to answer with, some without.
+TEST(ThreatSolver, AWinByAThreeHoldsAgainstEveryReply) {
+    std::mt19937 random(20261226);
+    int withFours = 0, withoutFours = 0;
+    constexpr int WANTED = 6;
+    for (int trial = 0; trial < 4000 && (withFours < WANTED || withoutFours < WANTED); ++trial) {
+        PlainBoard plain;
+        const int stones = 12 + int(random() % 10);
+        for (int placed = 0; placed < stones;) {
+            const int x = 3 + int(random() % 9), y = 3 + int(random() % 9);
+            const int side = placed % 2 == 0 ? CELL_BLACK : CELL_WHITE;
+            if (plain.At(x, y) != CELL_EMPTY || plain.MakesFive(x, y, side)) continue;
+            plain.Set(x, y, side);
+            ++placed;
+        }
+        if (!plain.Fives(CELL_WHITE).empty() || plain.WinsByFours(CELL_BLACK, FOURS)) continue;
+        const bool defenderFours = plain.HasFour(CELL_WHITE);
+        int& count = defenderFours ? withFours : withoutFours;
+        if (count >= WANTED) continue;
+        const Solved solved = SolveThreats(plain, CELL_BLACK, 1);
+        if (!solved.wins) continue;
+        ++count;
+        ExpectWinHolds(plain, CELL_BLACK, solved);
+    }
+    EXPECT_EQ(withFours, WANTED);
+    EXPECT_EQ(withoutFours, WANTED);
+}
+
+} // namespace
