@@ -136,7 +136,7 @@ int CSearchPlayer::CollectRootMoves(int side, RootMove* moves) {
     // A stone of side's never helps the opponent: with no win for it now, there is none after
     // any move.
     int first = -1;
-    const bool threatened = OpponentWins(side, &first) != LOSES_NOT;
+    const bool threatened = OpponentWins(side, &first) != LOSES_NOT || !m_Solver.WasComplete();
     int kinds[LOSS_KINDS] = {};
     for (int i = 0; i < count; ++i) {
         losses[i] = int8_t(threatened ? LossAfter(side, cells[i]) : LOSES_NOT);

@@ -21,6 +21,8 @@ class CThreatSolver {
     // the points that stop it or with a four of its own.
     bool FindWinByThreats(int side, int depth, uint64_t budget, int* first);
     uint64_t GetNodes() const { return m_nNodes; }
+    // The last solve looked at everything it meant to: its "no" is an answer, not a give-up.
+    bool WasComplete() const { return m_nNodes <= m_nLimit && !m_bOutOfTime; }
     // A new search: no nodes yet, nothing known, and a deadline (none when it has no value) and a
     // stop flag that end every solve early, as a failed one.
     void Start(std::chrono::steady_clock::time_point deadline, bool hasDeadline,

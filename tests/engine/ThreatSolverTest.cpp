@@ -80,12 +80,16 @@ struct Solved {
     BoardPos first;
 };
 
-Solved SolveThreats(const PlainBoard& plain, int side, int depth) {
-    CSearchBoard board;
+void Copy(const PlainBoard& plain, CSearchBoard& board) {
     for (int x = 0; x < 15; ++x)
         for (int y = 0; y < 15; ++y)
             if (plain.At(x, y) != CELL_EMPTY)
                 board.Place(CSearchBoard::CellOf(x, y), plain.At(x, y));
+}
+
+Solved SolveThreats(const PlainBoard& plain, int side, int depth) {
+    CSearchBoard board;
+    Copy(plain, board);
     CThreatSolver solver(board);
     solver.Start(std::chrono::steady_clock::now(), false, nullptr);
     int first = -1;
@@ -104,20 +108,39 @@ void ExpectWinHolds(PlainBoard& plain, int side, const Solved& solved) {
     plain.Set(solved.first.x, solved.first.y, CELL_EMPTY);
 }
 
-TEST(ThreatSolver, ADoubleThreeWinsThoughTheDefenderHasFoursToPlayFirst) {
-    // Black's two open twos cross at 7,7; white's three, stopped at one end, gives it two fours,
-    // each blocked without touching black's threes.
+// Black's two open twos cross at 7,7; white's three, stopped at one end, gives it two fours,
+// each blocked without touching black's threes.
+PlainBoard CrossingTwos() {
     PlainBoard plain;
     for (const BoardPos p : {BoardPos{5, 7}, {6, 7}, {7, 5}, {7, 6}, {9, 2}})
         plain.Set(p.x, p.y, CELL_BLACK);
     for (const BoardPos p : {BoardPos{10, 2}, {11, 2}, {12, 2}})
         plain.Set(p.x, p.y, CELL_WHITE);
+    return plain;
+}
+
+TEST(ThreatSolver, ADoubleThreeWinsThoughTheDefenderHasFoursToPlayFirst) {
+    PlainBoard plain = CrossingTwos();
     ASSERT_FALSE(plain.WinsByFours(CELL_BLACK, FOURS));
     const Solved solved = SolveThreats(plain, CELL_BLACK, 1);
     ASSERT_TRUE(solved.wins);
     EXPECT_EQ(solved.first.x, 7);
     EXPECT_EQ(solved.first.y, 7);
     ExpectWinHolds(plain, CELL_BLACK, solved);
+}
+
+// A "no" from a solve that ran out of positions is not an answer, and the solver says so.
+TEST(ThreatSolver, ASolveCutShortBySpentBudgetIsNotComplete) {
+    CSearchBoard board;
+    Copy(CrossingTwos(), board);
+    CThreatSolver solver(board);
+    solver.Start(std::chrono::steady_clock::now(), false, nullptr);
+    int first = -1;
+    EXPECT_FALSE(solver.FindWinByThreats(CELL_BLACK, 1, 3, &first));
+    EXPECT_FALSE(solver.WasComplete());
+    EXPECT_FALSE(solver.FindWinByThreats(CELL_WHITE, 1, BUDGET, &first));
+    EXPECT_TRUE(solver.WasComplete());
+    EXPECT_TRUE(solver.FindWinByThreats(CELL_BLACK, 1, BUDGET, &first));
 }
 
 // Positions drawn from a fixed seed where black wins by one three and fours but not by fours
