@@ -287,10 +287,11 @@ int CSearchPlayer::Leaf(int side, int ply) {
     return Evaluate(side);
 }
 
-// The side to move's potential against the opponent's, the mover's counting a little more.
+// The side to move's potential against the opponent's, the mover's counting half as much again:
+// it plays first.
 int CSearchPlayer::Evaluate(int side) const {
     const int64_t own = m_Board.ScoreSum(side), other = m_Board.ScoreSum(1 - side);
-    const int64_t value = (own * 5 / 4 - other) / 4;
+    const int64_t value = (own * 3 / 2 - other) / 4;
     return int(std::max<int64_t>(-WON + 1, std::min<int64_t>(WON - 1, value)));
 }
 
