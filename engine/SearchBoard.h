@@ -52,6 +52,8 @@ class CSearchBoard {
     bool IsCandidate(int cell) const { return m_Near[cell] != 0 && IsEmpty(cell); }
     int GetStones() const { return m_nStones; }
     uint64_t GetHash() const { return m_nHash; }
+    // The stones' hash with the side to move in it: the key of a position to search.
+    uint64_t KeyFor(int side) const { return m_nHash ^ (side == 1 ? BLACK_TO_MOVE : 0); }
 
     int ThreatOf(int side, int cell) const { return m_Threat[side][cell]; }
     int ScoreOf(int side, int cell) const { return m_Score[side][cell]; }
@@ -73,6 +75,8 @@ class CSearchBoard {
     int FindFiveNear(int side, int cell) const;
 
   private:
+    static constexpr uint64_t BLACK_TO_MOVE = 0x9D39247E33776D41ull;
+
     void Refresh(int cell);
     void Rate(int side, int cell, int threat, int score);
     void Mark(int cell, int value);

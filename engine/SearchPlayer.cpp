@@ -6,7 +6,6 @@
 namespace {
 
 constexpr int CENTRE = 7;
-constexpr uint64_t BLACK_TO_MOVE = 0x9D39247E33776D41ull;
 
 uint64_t Mix(uint64_t z) {
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
@@ -135,8 +134,7 @@ int CSearchPlayer::CollectRootMoves(int side, RootMove* moves) {
     const int count = GenerateMoves(side, -1, ROOT_WIDTH, false, cells);
     // A stone of side's never helps the opponent: with no win for it now, there is none after
     // any move.
-    int first = -1;
-    const bool threatened = OpponentWins(side, &first) != LOSES_NOT || !m_Solver.WasComplete();
+    const bool threatened = OpponentWins(side) != LOSES_NOT || !m_Solver.WasComplete();
     int kinds[LOSS_KINDS] = {};
     for (int i = 0; i < count; ++i) {
         losses[i] = int8_t(threatened ? LossAfter(side, cells[i]) : LOSES_NOT);
@@ -157,16 +155,16 @@ int CSearchPlayer::LossAfter(int side, int cell) {
     if (HasDeadline() && ElapsedMilliseconds() * 100 > m_Budget.milliseconds * LOSS_SHARE_PERCENT)
         return LOSES_UNKNOWN;
     m_Board.Place(cell, side);
-    int first = -1;
-    const int loss = OpponentWins(side, &first);
+    const int loss = OpponentWins(side);
     m_Board.Remove(cell);
     return loss;
 }
 
 // What the opponent, to move, wins by.
-int CSearchPlayer::OpponentWins(int side, int* first) {
-    if (m_Solver.FindWinByFours(1 - side, 20, SolverBudget(2000), first)) return LOSES_TO_FOURS;
-    if (m_Solver.FindWinByThreats(1 - side, LOSS_DEPTH, SolverBudget(LOSS_BUDGET), first))
+int CSearchPlayer::OpponentWins(int side) {
+    int first = -1;
+    if (m_Solver.FindWinByFours(1 - side, 20, SolverBudget(2000), &first)) return LOSES_TO_FOURS;
+    if (m_Solver.FindWinByThreats(1 - side, LOSS_DEPTH, SolverBudget(LOSS_BUDGET), &first))
         return LOSES_TO_THREES;
     return LOSES_NOT;
 }
@@ -234,7 +232,7 @@ int CSearchPlayer::Negamax(int side, int depth, int alpha, int beta, int ply) {
     const bool horizon = depth <= 0;
     depth = std::max(depth, 1);
 
-    const uint64_t key = PositionKey(side);
+    const uint64_t key = m_Board.KeyFor(side);
     int ttMove = -1;
     if (const CTranspositionTable::Entry* entry = m_Table.Probe(key)) {
         ttMove = entry->move;
@@ -338,10 +336,6 @@ bool CSearchPlayer::Exhausted() {
         if (HasDeadline() && ElapsedMilliseconds() >= m_Budget.milliseconds) m_bAborted = true;
     }
     return m_bAborted;
-}
-
-uint64_t CSearchPlayer::PositionKey(int side) const {
-    return m_Board.GetHash() ^ (side == 1 ? BLACK_TO_MOVE : 0);
 }
 
 int64_t CSearchPlayer::ElapsedMilliseconds() const {

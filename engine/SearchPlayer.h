@@ -51,7 +51,7 @@ class CSearchPlayer : public CPlayer {
     int ForcedRootMove(int side);
     int CollectRootMoves(int side, RootMove* moves);
     int LossAfter(int side, int cell);
-    int OpponentWins(int side, int* first);
+    int OpponentWins(int side);
     int IterativeDeepening(int side, RootMove* moves, int count);
     int SearchRoot(int side, int depth, RootMove* moves, int count, int* best);
     int Negamax(int side, int depth, int alpha, int beta, int ply);
@@ -62,7 +62,6 @@ class CSearchPlayer : public CPlayer {
     int OrderKey(int side, int cell) const;
     bool Exhausted();
     uint64_t SolverBudget(uint64_t wanted) const;
-    uint64_t PositionKey(int side) const;
     bool HasDeadline() const { return m_Budget.milliseconds > 0; }
     int64_t ElapsedMilliseconds() const;
 

@@ -2,10 +2,6 @@
 
 #include <algorithm>
 
-namespace {
-constexpr uint64_t kBlackKey = 0x6A09E667F3BCC909ull;
-} // namespace
-
 CThreatSolver::CThreatSolver(CSearchBoard& board) : m_Board(board), m_Known(new Known[KNOWN]) {}
 
 void CThreatSolver::Start(std::chrono::steady_clock::time_point deadline, bool hasDeadline,
@@ -121,7 +117,7 @@ int CThreatSolver::CollectThreats(int side, int16_t* moves) const {
 }
 
 bool CThreatSolver::WinsByThreats(int side, int depth, int* first) {
-    const uint64_t key = m_Board.GetHash() ^ (side == 1 ? kBlackKey : 0);
+    const uint64_t key = m_Board.KeyFor(side);
     Known& known = m_Known[key & (KNOWN - 1)];
     if (known.key == key) {
         if (!known.win && known.depth >= depth) return false;
@@ -131,8 +127,7 @@ bool CThreatSolver::WinsByThreats(int side, int depth, int* first) {
         }
     }
     const bool wins = SolveThreats(side, depth, first);
-    if (wins || (m_nNodes <= m_nLimit && !m_bOutOfTime))
-        known = Known{key, int16_t(wins ? *first : -1), int8_t(depth), wins};
+    if (wins || WasComplete()) known = Known{key, int16_t(wins ? *first : -1), int8_t(depth), wins};
     return wins;
 }
 
@@ -208,8 +203,8 @@ bool CThreatSolver::AnswerHolds(int side, int move, int answer, int depth) {
     int next = -1;
     bool wins = false;
     const int fives = m_Board.Count(1 - side, TH_FIVE);
-    if (fives == 1) {
-        const int block = m_Board.Find(1 - side, TH_FIVE);
+    if (fives == 1) { // the four goes through the answer: the defender had none before
+        const int block = m_Board.FindFiveNear(1 - side, answer);
         m_Board.Place(block, side);
         wins = AnswersFail(side, move, depth);
         m_Board.Remove(block);
