@@ -93,12 +93,16 @@ TEST(SearchPlayer, EmptyBoardOpensInTheCentreAndFullBoardHasNoMove) {
 const Stones kMidBlack = {{7, 7}, {8, 7}, {6, 9}, {9, 9}};
 const Stones kMidWhite = {{7, 8}, {8, 8}, {9, 6}, {5, 8}};
 
+void PutMiddleGame(CBoard& board) {
+    PutStones(board, kMidBlack, CELL_BLACK);
+    PutStones(board, kMidWhite, CELL_WHITE);
+}
+
 // The same seed and node limit give the same move and the same count, on a fresh player or on
 // one that has searched before; a search allocates nothing.
 TEST(SearchPlayer, SameSeedAndNodesSameMoveWithoutAllocating) {
     CBoard board;
-    PutStones(board, kMidBlack, CELL_BLACK);
-    PutStones(board, kMidWhite, CELL_WHITE);
+    PutMiddleGame(board);
     SearchLimits limits;
     limits.nodes = 40000;
     CSearchPlayer first(size_t(1) << 20, 3), second(size_t(1) << 20, 3);
@@ -123,8 +127,7 @@ TEST(SearchPlayer, SameSeedAndNodesSameMoveWithoutAllocating) {
 // A search with no limits ends when another thread stops it, with a legal move.
 TEST(SearchPlayer, StopFromAnotherThreadEndsASearchWithALegalMove) {
     CBoard board;
-    PutStones(board, kMidBlack, CELL_BLACK);
-    PutStones(board, kMidWhite, CELL_WHITE);
+    PutMiddleGame(board);
     CSearchPlayer player(size_t(1) << 20);
     player.SetPosition(board);
     std::atomic<bool> done{false};
@@ -144,8 +147,7 @@ TEST(SearchPlayer, StopFromAnotherThreadEndsASearchWithALegalMove) {
 // A stop said before the search begins holds for it, and the next position forgets it.
 TEST(SearchPlayer, AStopBeforeTheSearchHoldsUntilTheNextPosition) {
     CBoard board;
-    PutStones(board, kMidBlack, CELL_BLACK);
-    PutStones(board, kMidWhite, CELL_WHITE);
+    PutMiddleGame(board);
     CSearchPlayer player(size_t(1) << 20);
     player.SetPosition(board);
     player.Stop();
@@ -163,8 +165,7 @@ TEST(SearchPlayer, AStopBeforeTheSearchHoldsUntilTheNextPosition) {
 // ChooseMove is SetPosition and Search under SetLimits' limits, and leaves the board alone.
 TEST(SearchPlayer, ChooseMoveSearchesTheBoardWithTheSetLimits) {
     CBoard board;
-    PutStones(board, kMidBlack, CELL_BLACK);
-    PutStones(board, kMidWhite, CELL_WHITE);
+    PutMiddleGame(board);
     const uint64_t hash = board.GetHash();
     SearchLimits limits;
     limits.nodes = 20000;
