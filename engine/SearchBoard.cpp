@@ -7,9 +7,13 @@
 namespace {
 
 constexpr int KIND_CASES = LK_KINDS * LK_KINDS * LK_KINDS * LK_KINDS;
+// A line's weight in a point's index into the ratings.
+constexpr uint32_t LINE_WEIGHT[4] = {1, LK_KINDS, LK_KINDS* LK_KINDS, LK_KINDS* LK_KINDS* LK_KINDS};
+
+} // namespace
 
 // The threat and score of a point from the kinds of its four lines, for every mix of kinds.
-struct PointRatings {
+struct CSearchBoard::Ratings {
     struct Rating {
         int32_t score;
         uint8_t threat;
@@ -19,7 +23,7 @@ struct PointRatings {
     // weighted by its line's place, add up to both sides' indexes into the ratings at once.
     uint32_t kinds[CLinePatterns::CODES];
 
-    PointRatings() {
+    Ratings() {
         static const int32_t kWeight[LK_KINDS] = {0, 1, 8, 30, 30, 150, 160, 2000, 20000};
         static const int32_t kBonus[TH_LEVELS] = {0, 0, 0, 1000, 2500, 2000, 0};
         for (int index = 0; index < KIND_CASES; ++index) {
@@ -47,10 +51,7 @@ struct PointRatings {
     }
 };
 
-const PointRatings& Ratings() {
-    static const PointRatings ratings;
-    return ratings;
-}
+namespace {
 
 struct PointList {
     int16_t cells[CSearchBoard::POINTS];
@@ -65,6 +66,11 @@ unsigned CellValue(int side) {
 }
 
 } // namespace
+
+const CSearchBoard::Ratings& CSearchBoard::TheRatings() {
+    static const Ratings ratings;
+    return ratings;
+}
 
 const int16_t* CSearchBoard::Points() {
     static const PointList list;
@@ -87,8 +93,10 @@ void CSearchBoard::Clear() {
     const int16_t* points = Points();
     for (int p = 0; p < POINTS; ++p)
         m_Cell[points[p]] = CLinePatterns::EMPTY;
+    const Ratings& ratings = TheRatings();
     for (int p = 0; p < POINTS; ++p) {
         const int cell = points[p];
+        m_Index[cell] = 0;
         for (int line = 0; line < 4; ++line) {
             unsigned code = 0;
             for (int step = -4; step <= 4; ++step)
@@ -96,10 +104,12 @@ void CSearchBoard::Clear() {
                     code |= unsigned(m_Cell[cell + step * STEPS[line]])
                             << (2 * CLinePatterns::SlotOf(step));
             m_Code[cell][line] = uint16_t(code);
+            m_LineKinds[cell][line] = ratings.kinds[code];
+            m_Index[cell] += ratings.kinds[code] * LINE_WEIGHT[line];
         }
         m_nCount[0][TH_NONE]++;
         m_nCount[1][TH_NONE]++;
-        Refresh(cell);
+        Refresh(cell, ratings);
     }
 }
 
@@ -112,37 +122,38 @@ void CSearchBoard::Rate(int side, int cell, int threat, int score) {
     m_Score[side][cell] = score;
 }
 
-void CSearchBoard::Refresh(int cell) {
+void CSearchBoard::Refresh(int cell, const Ratings& ratings) {
     if (!IsEmpty(cell)) {
         Rate(0, cell, TH_NONE, 0);
         Rate(1, cell, TH_NONE, 0);
         return;
     }
-    const PointRatings& ratings = Ratings();
-    const uint16_t* code = m_Code[cell];
-    const uint32_t* kinds = ratings.kinds;
-    const uint32_t both =
-        ((kinds[code[3]] * LK_KINDS + kinds[code[2]]) * LK_KINDS + kinds[code[1]]) * LK_KINDS +
-        kinds[code[0]];
-    const PointRatings::Rating& white = ratings.rating[both & 0xFFFF];
-    const PointRatings::Rating& black = ratings.rating[both >> 16];
+    const Ratings::Rating& white = ratings.rating[m_Index[cell] & 0xFFFF];
+    const Ratings::Rating& black = ratings.rating[m_Index[cell] >> 16];
     Rate(0, cell, white.threat, white.score);
     Rate(1, cell, black.threat, black.score);
 }
 
-// Writes value (a stone or empty) into the cell and into the neighbourhoods that see it.
+// Writes value (a stone or empty) into the cell and into the neighbourhoods that see it. Only
+// the one line through the cell changes for each of them: its kinds are looked up again, and
+// the point's index moves by the difference, both sides' halves at once.
 void CSearchBoard::Mark(int cell, int value) {
     m_Cell[cell] = uint8_t(value);
-    Refresh(cell);
+    const Ratings& ratings = TheRatings();
+    const uint32_t* kinds = ratings.kinds;
+    Refresh(cell, ratings);
     for (int line = 0; line < 4; ++line)
         for (int dir = -1; dir <= 1; dir += 2)
             for (int k = 1; k <= 4; ++k) {
                 const int other = cell + dir * k * STEPS[line];
                 if (m_Cell[other] == CLinePatterns::OFF) break;
                 const int shift = 2 * CLinePatterns::SlotOf(-dir * k);
-                m_Code[other][line] =
-                    uint16_t((m_Code[other][line] & ~(3u << shift)) | unsigned(value) << shift);
-                if (IsEmpty(other)) Refresh(other);
+                const unsigned code = (m_Code[other][line] & ~(3u << shift)) | unsigned(value)
+                                                                                   << shift;
+                m_Code[other][line] = uint16_t(code);
+                m_Index[other] += (kinds[code] - m_LineKinds[other][line]) * LINE_WEIGHT[line];
+                m_LineKinds[other][line] = kinds[code];
+                if (IsEmpty(other)) Refresh(other, ratings);
             }
 }
 

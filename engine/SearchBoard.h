@@ -77,13 +77,20 @@ class CSearchBoard {
   private:
     static constexpr uint64_t BLACK_TO_MOVE = 0x9D39247E33776D41ull;
 
-    void Refresh(int cell);
+    struct Ratings;
+    static const Ratings& TheRatings();
+
+    void Refresh(int cell, const Ratings& ratings);
     void Rate(int side, int cell, int threat, int score);
     void Mark(int cell, int value);
 
     uint8_t m_Cell[CELLS];
-    uint8_t m_Near[CELLS];      // stones within two in both directions
-    uint16_t m_Code[CELLS][4];  // each point's neighbourhood in each line
+    uint8_t m_Near[CELLS];     // stones within two in both directions
+    uint16_t m_Code[CELLS][4]; // each point's neighbourhood in each line
+    // Both sides' kinds of each line, white's in the low half, and what they add up to: the
+    // point's index into the ratings.
+    uint32_t m_LineKinds[CELLS][4];
+    uint32_t m_Index[CELLS];
     uint8_t m_Threat[2][CELLS]; // TH_NONE on occupied points
     int32_t m_Score[2][CELLS];  // 0 on occupied points
     int32_t m_nCount[2][TH_LEVELS];
