@@ -90,6 +90,7 @@ void CSearchBoard::Clear() {
     m_nScoreSum[0] = m_nScoreSum[1] = 0;
     m_nHash = 0;
     m_nStones = 0;
+    m_nUndo = 0;
     const int16_t* points = Points();
     for (int p = 0; p < POINTS; ++p)
         m_Cell[points[p]] = CLinePatterns::EMPTY;
@@ -134,10 +135,11 @@ void CSearchBoard::Refresh(int cell, const Ratings& ratings) {
     Rate(1, cell, black.threat, black.score);
 }
 
-// Writes value (a stone or empty) into the cell and into the neighbourhoods that see it. Only
-// the one line through the cell changes for each of them: its kinds are looked up again, and
-// the point's index moves by the difference, both sides' halves at once.
-void CSearchBoard::Mark(int cell, int value) {
+// Writes value (a stone or empty) into the cell and into the neighbourhoods that see it, and
+// keeps what they were in saved when there is one. Only the one line through the cell changes
+// for each of them: its kinds are looked up again, and the point's index moves by the
+// difference, both sides' halves at once.
+void CSearchBoard::Mark(int cell, int value, Saved* saved) {
     m_Cell[cell] = uint8_t(value);
     const Ratings& ratings = TheRatings();
     const uint32_t* kinds = ratings.kinds;
@@ -147,6 +149,7 @@ void CSearchBoard::Mark(int cell, int value) {
             for (int k = 1; k <= 4; ++k) {
                 const int other = cell + dir * k * STEPS[line];
                 if (m_Cell[other] == CLinePatterns::OFF) break;
+                if (saved != nullptr) *saved++ = SavedOf(other, line);
                 const int shift = 2 * CLinePatterns::SlotOf(-dir * k);
                 const unsigned code = (m_Code[other][line] & ~(3u << shift)) | unsigned(value)
                                                                                    << shift;
@@ -157,23 +160,68 @@ void CSearchBoard::Mark(int cell, int value) {
             }
 }
 
+CSearchBoard::Saved CSearchBoard::SavedOf(int cell, int line) const {
+    return Saved{m_LineKinds[cell][line],
+                 m_Index[cell],
+                 {m_Score[0][cell], m_Score[1][cell]},
+                 m_Code[cell][line],
+                 {m_Threat[0][cell], m_Threat[1][cell]}};
+}
+
+void CSearchBoard::Restore(int cell, int line, const Saved& saved) {
+    m_LineKinds[cell][line] = saved.kinds;
+    m_Index[cell] = saved.index;
+    m_Code[cell][line] = saved.code;
+    for (int side = 0; side < 2; ++side) {
+        m_Score[side][cell] = saved.score[side];
+        m_Threat[side][cell] = saved.threat[side];
+    }
+}
+
+// Each stone keeps what it changed, so taking back the last one copies that back instead of
+// working the ratings out again; any other stone is taken off the slow way, and what the
+// stones before it kept no longer holds.
 void CSearchBoard::Place(int cell, int side) {
-    m_nHash ^= CZobristKeys::Of(PointOf(cell), side);
-    ++m_nStones;
-    for (int dx = -2; dx <= 2; ++dx)
-        for (int dy = -2; dy <= 2; ++dy)
-            ++m_Near[cell + dx * STRIDE + dy];
-    Mark(cell, int(CellValue(side)));
+    Touch(cell, side, 1);
+    Undo& undo = m_Undo[m_nUndo++];
+    undo.cell = int16_t(cell);
+    undo.own = SavedOf(cell, 0);
+    std::memcpy(undo.count, m_nCount, sizeof m_nCount);
+    undo.scoreSum[0] = m_nScoreSum[0];
+    undo.scoreSum[1] = m_nScoreSum[1];
+    Mark(cell, int(CellValue(side)), undo.around);
 }
 
 void CSearchBoard::Remove(int cell) {
-    const int side = StoneAt(cell);
+    Touch(cell, StoneAt(cell), -1);
+    if (m_nUndo == 0 || m_Undo[m_nUndo - 1].cell != cell) {
+        m_nUndo = 0;
+        Mark(cell, CLinePatterns::EMPTY, nullptr);
+        return;
+    }
+    const Undo& undo = m_Undo[--m_nUndo];
+    m_Cell[cell] = CLinePatterns::EMPTY;
+    Restore(cell, 0, undo.own);
+    std::memcpy(m_nCount, undo.count, sizeof m_nCount);
+    m_nScoreSum[0] = undo.scoreSum[0];
+    m_nScoreSum[1] = undo.scoreSum[1];
+    const Saved* saved = undo.around;
+    for (int line = 0; line < 4; ++line)
+        for (int dir = -1; dir <= 1; dir += 2)
+            for (int k = 1; k <= 4; ++k) {
+                const int other = cell + dir * k * STEPS[line];
+                if (m_Cell[other] == CLinePatterns::OFF) break;
+                Restore(other, line, *saved++);
+            }
+}
+
+// The hash, the count and the nearness a stone adds (by 1) or takes away (by -1).
+void CSearchBoard::Touch(int cell, int side, int by) {
     m_nHash ^= CZobristKeys::Of(PointOf(cell), side);
-    --m_nStones;
+    m_nStones += by;
     for (int dx = -2; dx <= 2; ++dx)
         for (int dy = -2; dy <= 2; ++dy)
-            --m_Near[cell + dx * STRIDE + dy];
-    Mark(cell, CLinePatterns::EMPTY);
+            m_Near[cell + dx * STRIDE + dy] = uint8_t(m_Near[cell + dx * STRIDE + dy] + by);
 }
 
 int CSearchBoard::Find(int side, int threat) const {

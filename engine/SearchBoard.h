@@ -80,9 +80,30 @@ class CSearchBoard {
     struct Ratings;
     static const Ratings& TheRatings();
 
+    // A point's state that a stone on one of its lines changes.
+    struct Saved {
+        uint32_t kinds;
+        uint32_t index;
+        int32_t score[2];
+        uint16_t code;
+        uint8_t threat[2];
+    };
+    static constexpr int AROUND = 32; // points within four on the four lines
+    // What one stone changed, to copy back when it is taken off.
+    struct Undo {
+        int16_t cell;
+        Saved own; // the point's own state, with its first line
+        int32_t count[2][TH_LEVELS];
+        int64_t scoreSum[2];
+        Saved around[AROUND];
+    };
+
     void Refresh(int cell, const Ratings& ratings);
     void Rate(int side, int cell, int threat, int score);
-    void Mark(int cell, int value);
+    void Mark(int cell, int value, Saved* saved);
+    Saved SavedOf(int cell, int line) const;
+    void Restore(int cell, int line, const Saved& saved);
+    void Touch(int cell, int side, int by);
 
     uint8_t m_Cell[CELLS];
     uint8_t m_Near[CELLS];     // stones within two in both directions
@@ -97,4 +118,6 @@ class CSearchBoard {
     int64_t m_nScoreSum[2];
     uint64_t m_nHash;
     int32_t m_nStones;
+    Undo m_Undo[POINTS];
+    int32_t m_nUndo;
 };
