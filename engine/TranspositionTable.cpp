@@ -17,10 +17,17 @@ bool CTranspositionTable::Resize(size_t bytes) {
     if (!entries) return false;
     m_pEntries = std::move(entries);
     m_nMask = slots - 1;
-    Clear();
+    Wipe();
     return true;
 }
 
+// Once the ages run round, entries of the age coming back would look new: those are wiped.
 void CTranspositionTable::Clear() {
-    std::fill(m_pEntries.get(), m_pEntries.get() + m_nMask + 1, Entry{0, 0, -1, 0, BOUND_NONE});
+    if (++m_nAge == 0) Wipe();
+}
+
+void CTranspositionTable::Wipe() {
+    m_nAge = 0;
+    std::fill(m_pEntries.get(), m_pEntries.get() + m_nMask + 1,
+              Entry{0, 0, -1, 0, BOUND_NONE, m_nAge});
 }
