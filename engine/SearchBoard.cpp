@@ -61,6 +61,24 @@ struct PointList {
     }
 };
 
+// For each point, the points on its four lines within four of it, in board order.
+struct NearLists {
+    static constexpr int MOST = 32;
+    int16_t cells[CSearchBoard::POINTS][MOST];
+    int8_t count[CSearchBoard::POINTS];
+    NearLists() {
+        for (int p = 0; p < CSearchBoard::POINTS; ++p) {
+            const int cell = CSearchBoard::CellOf(p / 15, p % 15);
+            count[p] = 0;
+            for (int q = 0; q < CSearchBoard::POINTS; ++q) {
+                const int other = CSearchBoard::CellOf(q / 15, q % 15);
+                if (other != cell && CSearchBoard::SharesLine(cell, other))
+                    cells[p][count[p]++] = int16_t(other);
+            }
+        }
+    }
+};
+
 unsigned CellValue(int side) {
     return side == 1 ? CLinePatterns::BLACK : CLinePatterns::WHITE;
 }
@@ -241,6 +259,13 @@ int CSearchBoard::FindFiveNear(int side, int cell) const {
                 if (IsEmpty(other) && m_Threat[side][other] == TH_FIVE) return other;
             }
     return -1;
+}
+
+const int16_t* CSearchBoard::Near(int cell, int* count) {
+    static const NearLists lists;
+    const int point = PointOf(cell);
+    *count = lists.count[point];
+    return lists.cells[point];
 }
 
 bool CSearchBoard::SharesLine(int a, int b) {

@@ -147,10 +147,18 @@ bool CThreatSolver::SolveThreats(int side, int depth, int* first) {
 }
 
 // Every answer to a three: the points on its lines where the attacker would make a four (the
-// blocks), and the defender's own fours anywhere.
+// blocks), and the defender's own fours anywhere; in board order either way.
 int CThreatSolver::CollectAnswers(int side, int move, int16_t* answers) const {
     const int defender = 1 - side;
     int count = 0;
+    if (!m_Board.HasFourMove(defender)) { // the blocks alone, all near the three
+        int near = 0;
+        const int16_t* cells = CSearchBoard::Near(move, &near);
+        for (int i = 0; i < near; ++i)
+            if (m_Board.IsEmpty(cells[i]) && MakesFour(m_Board.ThreatOf(side, cells[i])))
+                answers[count++] = cells[i];
+        return count;
+    }
     const int16_t* points = CSearchBoard::Points();
     for (int p = 0; p < CSearchBoard::POINTS; ++p) {
         const int cell = points[p];
