@@ -115,20 +115,25 @@ void CSearchBoard::Clear() {
     const Ratings& ratings = TheRatings();
     for (int p = 0; p < POINTS; ++p) {
         const int cell = points[p];
-        m_Index[cell] = 0;
-        for (int line = 0; line < 4; ++line) {
-            unsigned code = 0;
-            for (int step = -4; step <= 4; ++step)
-                if (step != 0)
-                    code |= unsigned(m_Cell[cell + step * STEPS[line]])
-                            << (2 * CLinePatterns::SlotOf(step));
-            m_Code[cell][line] = uint16_t(code);
-            m_LineKinds[cell][line] = ratings.kinds[code];
-            m_Index[cell] += ratings.kinds[code] * LINE_WEIGHT[line];
-        }
+        Recode(cell, ratings);
         m_nCount[0][TH_NONE]++;
         m_nCount[1][TH_NONE]++;
         Refresh(cell, ratings);
+    }
+}
+
+// Works a point's neighbourhoods, kinds and index out from the cells around it.
+void CSearchBoard::Recode(int cell, const Ratings& ratings) {
+    m_Index[cell] = 0;
+    for (int line = 0; line < 4; ++line) {
+        unsigned code = 0;
+        for (int step = -4; step <= 4; ++step)
+            if (step != 0)
+                code |= unsigned(m_Cell[cell + step * STEPS[line]])
+                        << (2 * CLinePatterns::SlotOf(step));
+        m_Code[cell][line] = uint16_t(code);
+        m_LineKinds[cell][line] = ratings.kinds[code];
+        m_Index[cell] += ratings.kinds[code] * LINE_WEIGHT[line];
     }
 }
 
@@ -153,10 +158,10 @@ void CSearchBoard::Refresh(int cell, const Ratings& ratings) {
     Rate(1, cell, black.threat, black.score);
 }
 
-// Writes value (a stone or empty) into the cell and into the neighbourhoods that see it, and
-// keeps what they were in saved when there is one. Only the one line through the cell changes
-// for each of them: its kinds are looked up again, and the point's index moves by the
-// difference, both sides' halves at once.
+// Writes value (a stone or empty) into the cell and into the empty points' neighbourhoods that
+// see it, and keeps what they were in saved when there is one. Only the one line through the
+// cell changes for each of them: its kinds are looked up again, and the point's index moves by
+// the difference, both sides' halves at once.
 void CSearchBoard::Mark(int cell, int value, Saved* saved) {
     m_Cell[cell] = uint8_t(value);
     const Ratings& ratings = TheRatings();
@@ -167,6 +172,7 @@ void CSearchBoard::Mark(int cell, int value, Saved* saved) {
             for (int k = 1; k <= 4; ++k) {
                 const int other = cell + dir * k * STEPS[line];
                 if (m_Cell[other] == CLinePatterns::OFF) break;
+                if (!IsEmpty(other)) continue;
                 if (saved != nullptr) *saved++ = SavedOf(other, line);
                 const int shift = 2 * CLinePatterns::SlotOf(-dir * k);
                 const unsigned code = (m_Code[other][line] & ~(3u << shift)) | unsigned(value)
@@ -174,7 +180,7 @@ void CSearchBoard::Mark(int cell, int value, Saved* saved) {
                 m_Code[other][line] = uint16_t(code);
                 m_Index[other] += (kinds[code] - m_LineKinds[other][line]) * LINE_WEIGHT[line];
                 m_LineKinds[other][line] = kinds[code];
-                if (IsEmpty(other)) Refresh(other, ratings);
+                Refresh(other, ratings);
             }
 }
 
@@ -197,8 +203,10 @@ void CSearchBoard::Restore(int cell, int line, const Saved& saved) {
 }
 
 // Each stone keeps what it changed, so taking back the last one copies that back instead of
-// working the ratings out again; any other stone is taken off the slow way, and what the
-// stones before it kept no longer holds.
+// working the ratings out again. A stone's own neighbourhoods are left as they were while it
+// stands: once the stones after it are gone they are right again. Any other stone is taken off
+// the slow way, its point worked out afresh, and what the stones before it kept no longer
+// holds.
 void CSearchBoard::Place(int cell, int side) {
     Touch(cell, side, 1);
     Undo& undo = m_Undo[m_nUndo++];
@@ -214,6 +222,8 @@ void CSearchBoard::Remove(int cell) {
     Touch(cell, StoneAt(cell), -1);
     if (m_nUndo == 0 || m_Undo[m_nUndo - 1].cell != cell) {
         m_nUndo = 0;
+        m_Cell[cell] = CLinePatterns::EMPTY;
+        Recode(cell, TheRatings());
         Mark(cell, CLinePatterns::EMPTY, nullptr);
         return;
     }
@@ -229,7 +239,7 @@ void CSearchBoard::Remove(int cell) {
             for (int k = 1; k <= 4; ++k) {
                 const int other = cell + dir * k * STEPS[line];
                 if (m_Cell[other] == CLinePatterns::OFF) break;
-                Restore(other, line, *saved++);
+                if (IsEmpty(other)) Restore(other, line, *saved++);
             }
 }
 

@@ -100,6 +100,7 @@ class CSearchBoard {
         Saved around[AROUND];
     };
 
+    void Recode(int cell, const Ratings& ratings);
     void Refresh(int cell, const Ratings& ratings);
     void Rate(int side, int cell, int threat, int score);
     void Mark(int cell, int value, Saved* saved);
@@ -108,10 +109,11 @@ class CSearchBoard {
     void Touch(int cell, int side, int by);
 
     uint8_t m_Cell[CELLS];
-    uint8_t m_Near[CELLS];     // stones within two in both directions
-    uint16_t m_Code[CELLS][4]; // each point's neighbourhood in each line
-    // Both sides' kinds of each line, white's in the low half, and what they add up to: the
-    // point's index into the ratings.
+    uint8_t m_Near[CELLS]; // stones within two in both directions
+    // Each empty point's neighbourhood in each line (an occupied one's as it was when its stone
+    // came), both sides' kinds of each line, white's in the low half, and what they add up to:
+    // the point's index into the ratings.
+    uint16_t m_Code[CELLS][4];
     uint32_t m_LineKinds[CELLS][4];
     uint32_t m_Index[CELLS];
     uint8_t m_Threat[2][CELLS]; // TH_NONE on occupied points
