@@ -127,37 +127,44 @@ uint64_t CSearchPlayer::SolverBudget(uint64_t wanted) const {
 
 // The moves worth searching: those after which the opponent wins by fours come last, after
 // those where it wins with threes as well, and after those not looked at for want of time; only
-// the best kind is searched.
+// the best kind is searched. Where the opponent's win was looked for and neither found nor ruled
+// out, each move is looked at only once the search would play it.
 int CSearchPlayer::CollectRootMoves(int side, RootMove* moves) {
     int16_t cells[CSearchBoard::POINTS];
     int8_t losses[CSearchBoard::POINTS];
     const int count = GenerateMoves(side, -1, ROOT_WIDTH, false, cells);
     // A stone of side's never helps the opponent: with no win for it now, there is none after
     // any move.
-    const bool threatened = OpponentWins(side) != LOSES_NOT || !m_Solver.WasComplete();
+    const bool threatened = OpponentWins(side) != LOSES_NOT;
+    const bool checked = threatened || m_Solver.WasComplete();
     int kinds[LOSS_KINDS] = {};
     for (int i = 0; i < count; ++i) {
-        losses[i] = int8_t(threatened ? LossAfter(side, cells[i]) : LOSES_NOT);
+        losses[i] = int8_t(!threatened       ? LOSES_NOT
+                           : PastLossShare() ? LOSES_UNKNOWN
+                                             : LossAfter(side, cells[i]));
         ++kinds[losses[i]];
     }
     int next = 0; // by kind, keeping the order within each
     for (int loss = LOSES_NOT; loss < LOSS_KINDS; ++loss)
         for (int i = 0; i < count; ++i)
-            if (losses[i] == loss) moves[next++] = RootMove{cells[i], int8_t(loss)};
+            if (losses[i] == loss) moves[next++] = RootMove{cells[i], int8_t(loss), checked};
     for (int loss = LOSES_NOT; loss < LOSES_TO_FOURS; ++loss)
         if (kinds[loss] > 0) return kinds[loss];
     return count;
 }
 
-// What the opponent wins by after side plays cell; past its share of the time, the moves left
-// are not looked at, so the search keeps the rest.
+// What the opponent wins by after side plays cell.
 int CSearchPlayer::LossAfter(int side, int cell) {
-    if (HasDeadline() && ElapsedMilliseconds() * 100 > m_Budget.milliseconds * LOSS_SHARE_PERCENT)
-        return LOSES_UNKNOWN;
     m_Board.Place(cell, side);
     const int loss = OpponentWins(side);
     m_Board.Remove(cell);
     return loss;
+}
+
+// Past its share of the time, the moves left are not looked at, so the search keeps the rest.
+bool CSearchPlayer::PastLossShare() const {
+    return HasDeadline() &&
+           ElapsedMilliseconds() * 100 > m_Budget.milliseconds * LOSS_SHARE_PERCENT;
 }
 
 // What the opponent, to move, wins by.
@@ -169,22 +176,37 @@ int CSearchPlayer::OpponentWins(int side) {
     return LOSES_NOT;
 }
 
+// Each depth's best move is checked for an opponent's win if it was not before; one that loses
+// leaves the list, and the depth is searched again without it.
 int CSearchPlayer::IterativeDeepening(int side, RootMove* moves, int count) {
     int best = 0;
     for (int depth = 1; depth <= MAX_DEPTH; ++depth) {
         int found = -1;
         const int score = SearchRoot(side, depth, moves, count, &found);
-        if (m_bAborted) {
-            if (found > 0) best = found; // beat the previous best, which was searched first
+        if (m_bAborted) { // a move that beat the previous best, which was searched first
+            if (found > 0 && moves[found].checked) best = found;
             break;
         }
-        best = found;
+        std::rotate(moves, moves + found, moves + found + 1);
+        if (Refuted(side, moves, &count)) {
+            --depth;
+            continue;
+        }
         m_nDepth = depth;
-        std::rotate(moves, moves + best, moves + best + 1);
-        best = 0;
         if (score >= WON || score <= -WON) break;
     }
     return moves[best].cell;
+}
+
+// The first move, not checked yet, lets the opponent win: it goes, unless it is the last one.
+bool CSearchPlayer::Refuted(int side, RootMove* moves, int* count) {
+    if (moves[0].checked || *count <= 1) return false;
+    moves[0].checked = true;
+    const int loss = LossAfter(side, moves[0].cell);
+    if (loss != LOSES_TO_THREES && loss != LOSES_TO_FOURS) return false;
+    std::rotate(moves, moves + 1, moves + *count);
+    --*count;
+    return true;
 }
 
 int CSearchPlayer::SearchRoot(int side, int depth, RootMove* moves, int count, int* best) {

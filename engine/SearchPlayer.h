@@ -45,14 +45,17 @@ class CSearchPlayer : public CPlayer {
     struct RootMove {
         int16_t cell;
         int8_t loss;
+        bool checked; // the opponent's win after it has been looked for
     };
 
     int ChooseRootMove(int side);
     int ForcedRootMove(int side);
     int CollectRootMoves(int side, RootMove* moves);
     int LossAfter(int side, int cell);
+    bool PastLossShare() const;
     int OpponentWins(int side);
     int IterativeDeepening(int side, RootMove* moves, int count);
+    bool Refuted(int side, RootMove* moves, int* count);
     int SearchRoot(int side, int depth, RootMove* moves, int count, int* best);
     int Negamax(int side, int depth, int alpha, int beta, int ply);
     int Leaf(int side, int ply);
