@@ -7,8 +7,9 @@
 namespace {
 
 constexpr int KIND_CASES = LK_KINDS * LK_KINDS * LK_KINDS * LK_KINDS;
-// A line's weight in a point's index into the ratings.
-constexpr uint32_t LINE_WEIGHT[4] = {1, LK_KINDS, LK_KINDS* LK_KINDS, LK_KINDS* LK_KINDS* LK_KINDS};
+// A line's weight in a point's index into the ratings: the kinds' place values.
+static_assert(LK_KINDS == 9, "the weights count in nines");
+constexpr uint32_t LINE_WEIGHT[4] = {1, 9, 81, 729};
 
 } // namespace
 
@@ -243,7 +244,7 @@ void CSearchBoard::Remove(int cell) {
             }
 }
 
-// The hash, the count and the nearness a stone adds (by 1) or takes away (by -1).
+// The hash, the stone count and the nearness a stone adds (by 1) or takes away (by -1).
 void CSearchBoard::Touch(int cell, int side, int by) {
     m_nHash ^= CZobristKeys::Of(PointOf(cell), side);
     m_nStones += by;

@@ -122,6 +122,6 @@ class CSearchBoard {
     int64_t m_nScoreSum[2];
     uint64_t m_nHash;
     int32_t m_nStones;
-    Undo m_Undo[POINTS];
+    Undo m_Undo[POINTS]; // one for each stone at most
     int32_t m_nUndo;
 };

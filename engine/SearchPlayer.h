@@ -45,7 +45,7 @@ class CSearchPlayer : public CPlayer {
     struct RootMove {
         int16_t cell;
         int8_t loss;
-        bool checked; // the opponent's win after it has been looked for
+        bool checked; // the opponent's win after it was looked for, or needs no look
     };
 
     int ChooseRootMove(int side);
