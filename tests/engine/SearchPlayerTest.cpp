@@ -60,6 +60,12 @@ const TacticalCase kMustPlay[] = {
      {{6, 6}, {8, 8}, {7, 7}},
      CELL_WHITE,
      {{4, 10}}},
+    // The white fours at (5,10) and (6,10) do not stop the open three.
+    {"an open three blocked on its line, not at a four elsewhere",
+     {{9, 9}, {10, 2}, {1, 10}},
+     {{7, 5}, {7, 6}, {7, 7}, {2, 10}, {3, 10}, {4, 10}},
+     CELL_BLACK,
+     {{7, 4}, {7, 8}}},
     {"open four of our own beats a slow block",
      {{6, 7}, {7, 7}, {8, 7}},
      {{3, 3}, {3, 4}, {3, 5}},
