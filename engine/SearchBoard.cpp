@@ -262,13 +262,10 @@ int CSearchBoard::Find(int side, int threat) const {
 }
 
 int CSearchBoard::FindFiveNear(int side, int cell) const {
-    for (int line = 0; line < 4; ++line)
-        for (int dir = -1; dir <= 1; dir += 2)
-            for (int k = 1; k <= 4; ++k) {
-                const int other = cell + dir * k * STEPS[line];
-                if (m_Cell[other] == CLinePatterns::OFF) break;
-                if (IsEmpty(other) && m_Threat[side][other] == TH_FIVE) return other;
-            }
+    int count = 0;
+    const int16_t* near = Near(cell, &count);
+    for (int i = 0; i < count; ++i)
+        if (IsEmpty(near[i]) && m_Threat[side][near[i]] == TH_FIVE) return near[i];
     return -1;
 }
 

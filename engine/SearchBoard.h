@@ -73,7 +73,8 @@ class CSearchBoard {
     static bool SharesLine(int a, int b);
     // The points that share a line with cell, in board order; their count goes to count.
     static const int16_t* Near(int cell, int* count);
-    // An empty point on a line through cell, within four of it, where side would make five.
+    // The first empty point, in board order, on a line through cell and within four of it,
+    // where side would make five.
     int FindFiveNear(int side, int cell) const;
 
   private:
