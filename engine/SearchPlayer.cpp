@@ -128,7 +128,7 @@ uint64_t CSearchPlayer::SolverBudget(uint64_t wanted) const {
 // The moves worth searching: those after which the opponent wins by fours come last, after
 // those where it wins with threes as well, and after those not looked at for want of time; only
 // the best kind is searched. Where the opponent's win was looked for and neither found nor ruled
-// out, each move is looked at only once the search would play it.
+// out, every move is unknown until the search would play it.
 int CSearchPlayer::CollectRootMoves(int side, RootMove* moves) {
     int16_t cells[CSearchBoard::POINTS];
     int8_t losses[CSearchBoard::POINTS];
@@ -136,10 +136,10 @@ int CSearchPlayer::CollectRootMoves(int side, RootMove* moves) {
     // A stone of side's never helps the opponent: with no win for it now, there is none after
     // any move.
     const bool threatened = OpponentWins(side) != LOSES_NOT;
-    const bool checked = threatened || m_Solver.WasComplete();
+    const int unthreatened = m_Solver.WasComplete() ? LOSES_NOT : LOSES_UNKNOWN;
     int kinds[LOSS_KINDS] = {};
     for (int i = 0; i < count; ++i) {
-        losses[i] = int8_t(!threatened       ? LOSES_NOT
+        losses[i] = int8_t(!threatened       ? unthreatened
                            : PastLossShare() ? LOSES_UNKNOWN
                                              : LossAfter(side, cells[i]));
         ++kinds[losses[i]];
@@ -147,7 +147,7 @@ int CSearchPlayer::CollectRootMoves(int side, RootMove* moves) {
     int next = 0; // by kind, keeping the order within each
     for (int loss = LOSES_NOT; loss < LOSS_KINDS; ++loss)
         for (int i = 0; i < count; ++i)
-            if (losses[i] == loss) moves[next++] = RootMove{cells[i], int8_t(loss), checked};
+            if (losses[i] == loss) moves[next++] = RootMove{cells[i], int8_t(loss)};
     for (int loss = LOSES_NOT; loss < LOSES_TO_FOURS; ++loss)
         if (kinds[loss] > 0) return kinds[loss];
     return count;
@@ -176,7 +176,7 @@ int CSearchPlayer::OpponentWins(int side) {
     return LOSES_NOT;
 }
 
-// Each depth's best move is checked for an opponent's win if it was not before; one that loses
+// Each depth's best move is checked for an opponent's win if that is unknown; one that loses
 // leaves the list, and the depth is searched again without it.
 int CSearchPlayer::IterativeDeepening(int side, RootMove* moves, int count) {
     int best = 0;
@@ -184,7 +184,7 @@ int CSearchPlayer::IterativeDeepening(int side, RootMove* moves, int count) {
         int found = -1;
         const int score = SearchRoot(side, depth, moves, count, &found);
         if (m_bAborted) { // a move that beat the previous best, which was searched first
-            if (found > 0 && moves[found].checked) best = found;
+            if (found > 0 && moves[found].loss != LOSES_UNKNOWN) best = found;
             break;
         }
         std::rotate(moves, moves + found, moves + found + 1);
@@ -200,10 +200,9 @@ int CSearchPlayer::IterativeDeepening(int side, RootMove* moves, int count) {
 
 // The first move, not checked yet, lets the opponent win: it goes, unless it is the last one.
 bool CSearchPlayer::Refuted(int side, RootMove* moves, int* count) {
-    if (moves[0].checked || *count <= 1) return false;
-    moves[0].checked = true;
-    const int loss = LossAfter(side, moves[0].cell);
-    if (loss != LOSES_TO_THREES && loss != LOSES_TO_FOURS) return false;
+    if (moves[0].loss != LOSES_UNKNOWN || *count <= 1) return false;
+    moves[0].loss = int8_t(LossAfter(side, moves[0].cell));
+    if (moves[0].loss == LOSES_NOT) return false;
     std::rotate(moves, moves + 1, moves + *count);
     --*count;
     return true;

@@ -40,12 +40,11 @@ class CSearchPlayer : public CPlayer {
     static constexpr int WIDTH = 14;      // moves tried where nothing is forced
     static constexpr int ROOT_WIDTH = 32;
 
-    // What the reply wins by; unknown where there was no time to look.
+    // What the reply wins by; unknown where it was not looked for, or the look gave no answer.
     enum Loss : int8_t { LOSES_NOT, LOSES_UNKNOWN, LOSES_TO_THREES, LOSES_TO_FOURS, LOSS_KINDS };
     struct RootMove {
         int16_t cell;
         int8_t loss;
-        bool checked; // the opponent's win after it was looked for, or needs no look
     };
 
     int ChooseRootMove(int side);
