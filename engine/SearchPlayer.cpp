@@ -23,13 +23,11 @@ int ScoreFromTable(int score, int ply, int won) {
 
 // The opponent's wins looked for after each root move, and the share of the time that may take;
 // the root's own win by threats.
-constexpr int LOSS_DEPTH = 5;
+constexpr int LOSS_DEPTH = 7;
 constexpr uint64_t LOSS_BUDGET = 30000;
 constexpr int LOSS_SHARE_PERCENT = 45;
 constexpr int ROOT_THREAT_DEPTH = 6;
 constexpr uint64_t ROOT_THREAT_BUDGET = 60000;
-constexpr int LEAF_FOURS = 6;
-constexpr uint64_t LEAF_BUDGET = 60;
 
 } // namespace
 
@@ -249,7 +247,7 @@ int CSearchPlayer::Negamax(int side, int depth, int alpha, int beta, int ply) {
         return score;
     }
     // An open three of the opponent's is answered before the position is judged.
-    if (depth <= 0 && m_Board.Count(opponent, TH_OPEN_FOUR) == 0) return Leaf(side, ply);
+    if (depth <= 0 && m_Board.Count(opponent, TH_OPEN_FOUR) == 0) return Evaluate(side);
     const bool horizon = depth <= 0;
     depth = std::max(depth, 1);
 
@@ -295,15 +293,6 @@ int CSearchPlayer::Negamax(int side, int depth, int alpha, int beta, int ply) {
                                                     : CTranspositionTable::BOUND_UPPER);
     m_Table.Store(key, ScoreToTable(bestScore, ply, WON), bestMove, depth, bound);
     return bestScore;
-}
-
-// Past the horizon: a short win by fours, or the board's value.
-int CSearchPlayer::Leaf(int side, int ply) {
-    int first = -1;
-    if (m_Board.HasFourMove(side) &&
-        m_Solver.FindWinByFours(side, LEAF_FOURS, SolverBudget(LEAF_BUDGET), &first))
-        return WIN - ply - 40;
-    return Evaluate(side);
 }
 
 // The side to move's potential against the opponent's, the mover's counting half as much again:

@@ -1,7 +1,7 @@
 #pragma once
-// The Master player: alpha-beta with iterative deepening over the search's own board, wins by
-// fours found at the root and in the leaves, and a budget of time and positions. Allocates
-// nothing once constructed.
+// The Master player: alpha-beta with iterative deepening over the search's own board, forced
+// wins looked for at the root (its own, and the opponent's after each move it would play), and a
+// budget of time and positions. Allocates nothing once constructed.
 #include "Player.h"
 #include "SearchBoard.h"
 #include "SearchLimits.h"
@@ -57,7 +57,6 @@ class CSearchPlayer : public CPlayer {
     bool Refuted(int side, RootMove* moves, int* count);
     int SearchRoot(int side, int depth, RootMove* moves, int count, int* best);
     int Negamax(int side, int depth, int alpha, int beta, int ply);
-    int Leaf(int side, int ply);
     int Evaluate(int side) const;
     int GenerateMoves(int side, int ttMove, int width, bool horizon, int16_t* moves) const;
     bool Defends(int side, int cell, bool horizon) const;
