@@ -28,6 +28,11 @@ constexpr uint64_t LOSS_BUDGET = 30000;
 constexpr int LOSS_SHARE_PERCENT = 45;
 constexpr int ROOT_THREAT_DEPTH = 6;
 constexpr uint64_t ROOT_THREAT_BUDGET = 60000;
+// Late-move reductions: from which move of a node and at what depth.
+constexpr int REDUCE_FROM = 3;
+constexpr int REDUCE_DEPTH = 3;
+constexpr int REDUCE_TWICE_FROM = 6;
+constexpr int REDUCE_TWICE_DEPTH = 5;
 
 } // namespace
 
@@ -211,16 +216,7 @@ int CSearchPlayer::SearchRoot(int side, int depth, RootMove* moves, int count, i
     const int beta = INFINITE;
     int bestScore = -INFINITE;
     for (int i = 0; i < count; ++i) {
-        m_Board.Place(moves[i].cell, side);
-        int score;
-        if (i == 0)
-            score = -Negamax(1 - side, depth - 1, -beta, -alpha, 1);
-        else {
-            score = -Negamax(1 - side, depth - 1, -alpha - 1, -alpha, 1);
-            if (score > alpha && !m_bAborted)
-                score = -Negamax(1 - side, depth - 1, -beta, -alpha, 1);
-        }
-        m_Board.Remove(moves[i].cell);
+        const int score = SearchMove(side, moves[i].cell, i == 0, depth, alpha, beta, 0, 0);
         if (m_bAborted) break;
         if (score > bestScore) {
             bestScore = score;
@@ -269,16 +265,8 @@ int CSearchPlayer::Negamax(int side, int depth, int alpha, int beta, int ply) {
     int bestScore = -INFINITE;
     int bestMove = moves[0];
     for (int i = 0; i < count; ++i) {
-        m_Board.Place(moves[i], side);
-        int score;
-        if (i == 0)
-            score = -Negamax(opponent, depth - 1, -beta, -alpha, ply + 1);
-        else {
-            score = -Negamax(opponent, depth - 1, -alpha - 1, -alpha, ply + 1);
-            if (score > alpha && score < beta && !m_bAborted)
-                score = -Negamax(opponent, depth - 1, -beta, -alpha, ply + 1);
-        }
-        m_Board.Remove(moves[i]);
+        const int score = SearchMove(side, moves[i], i == 0, depth, alpha, beta, ply,
+                                     Reduction(side, moves[i], i, depth));
         if (m_bAborted) return 0;
         if (score > bestScore) {
             bestScore = score;
@@ -293,6 +281,37 @@ int CSearchPlayer::Negamax(int side, int depth, int alpha, int beta, int ply) {
                                                     : CTranspositionTable::BOUND_UPPER);
     m_Table.Store(key, ScoreToTable(bestScore, ply, WON), bestMove, depth, bound);
     return bestScore;
+}
+
+// Side's move at a node of depth: the first with the full window, each other with a null window
+// first and again with the full one when it may beat alpha. A reduced look that beats alpha is
+// taken again at the full depth.
+int CSearchPlayer::SearchMove(int side, int cell, bool first, int depth, int alpha, int beta,
+                              int ply, int reduction) {
+    const int opponent = 1 - side;
+    m_Board.Place(cell, side);
+    int score = alpha + 1;
+    if (first)
+        score = -Negamax(opponent, depth - 1, -beta, -alpha, ply + 1);
+    else {
+        if (reduction > 0)
+            score = -Negamax(opponent, depth - 1 - reduction, -alpha - 1, -alpha, ply + 1);
+        if (score > alpha && !m_bAborted)
+            score = -Negamax(opponent, depth - 1, -alpha - 1, -alpha, ply + 1);
+        if (score > alpha && score < beta && !m_bAborted)
+            score = -Negamax(opponent, depth - 1, -beta, -alpha, ply + 1);
+    }
+    m_Board.Remove(cell);
+    return score;
+}
+
+// Late moves that make no three or four for either side are looked at shallower first: by a ply,
+// by two when later still and deep enough.
+int CSearchPlayer::Reduction(int side, int cell, int index, int depth) const {
+    if (index < REDUCE_FROM || depth < REDUCE_DEPTH || m_Board.ThreatOf(side, cell) != TH_NONE ||
+        m_Board.ThreatOf(1 - side, cell) != TH_NONE)
+        return 0;
+    return index >= REDUCE_TWICE_FROM && depth >= REDUCE_TWICE_DEPTH ? 2 : 1;
 }
 
 // The side to move's potential against the opponent's, the mover's counting half as much again:

@@ -57,6 +57,9 @@ class CSearchPlayer : public CPlayer {
     bool Refuted(int side, RootMove* moves, int* count);
     int SearchRoot(int side, int depth, RootMove* moves, int count, int* best);
     int Negamax(int side, int depth, int alpha, int beta, int ply);
+    int SearchMove(int side, int cell, bool first, int depth, int alpha, int beta, int ply,
+                   int reduction);
+    int Reduction(int side, int cell, int index, int depth) const;
     int Evaluate(int side) const;
     int GenerateMoves(int side, int ttMove, int width, bool horizon, int16_t* moves) const;
     bool Defends(int side, int cell, bool horizon) const;
