@@ -326,8 +326,8 @@ int CSearchPlayer::OrderKey(int side, int cell) const {
     return m_Board.ScoreOf(side, cell) + m_Board.ScoreOf(1 - side, cell) + m_Noise[cell];
 }
 
-// Against an open three, only its blocks and own fours, or past the horizon only the points
-// that stop its open four; else every point near the stones. The table's move first, then by
+// Against an open three, only own fours and its blocks, past the horizon only the points that
+// stop its open four; else every point near the stones. The table's move first, then by
 // what the point makes for both sides; only the best few where nothing is forced.
 int CSearchPlayer::GenerateMoves(int side, int ttMove, int width, bool horizon,
                                  int16_t* moves) const {
@@ -350,10 +350,12 @@ int CSearchPlayer::GenerateMoves(int side, int ttMove, int width, bool horizon,
     return kept;
 }
 
+// An own four always answers: it comes first, and the three waits.
 bool CSearchPlayer::Defends(int side, int cell, bool horizon) const {
     const int opponent = 1 - side;
-    if (horizon) return m_Board.ThreatOf(opponent, cell) == TH_OPEN_FOUR;
-    return MakesFour(m_Board.ThreatOf(side, cell)) || MakesFour(m_Board.ThreatOf(opponent, cell));
+    if (MakesFour(m_Board.ThreatOf(side, cell))) return true;
+    return horizon ? m_Board.ThreatOf(opponent, cell) == TH_OPEN_FOUR
+                   : MakesFour(m_Board.ThreatOf(opponent, cell));
 }
 
 bool CSearchPlayer::Exhausted() {
