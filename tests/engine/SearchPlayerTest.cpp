@@ -95,6 +95,27 @@ TEST(SearchPlayer, EmptyBoardOpensInTheCentreAndFullBoardHasNoMove) {
     EXPECT_EQ(move.x, -5);
 }
 
+// From a game lost to Hard: white took its four at (9,1) and the double three at (6,3) after
+// it for a win, but black answers the double three with fours of its own. With no forced win
+// the search spends its whole budget instead of stopping on one.
+TEST(SearchPlayer, ADoubleThreeTheDefendersFoursAnswerIsNoWin) {
+    CBoard board;
+    PutStones(
+        board,
+        {{7, 7}, {6, 7}, {7, 6}, {5, 8}, {8, 4}, {9, 7}, {6, 5}, {4, 2}, {5, 6}, {4, 6}, {5, 1}},
+        CELL_BLACK);
+    PutStones(board,
+              {{8, 6}, {5, 7}, {7, 5}, {8, 5}, {6, 4}, {5, 5}, {5, 3}, {5, 4}, {7, 3}, {5, 2}},
+              CELL_WHITE);
+    CSearchPlayer player(size_t(1) << 20);
+    SearchLimits limits;
+    limits.nodes = 100000;
+    player.SetPosition(board);
+    BoardPos move{-1, -1};
+    ASSERT_EQ(player.Search(CELL_WHITE, limits, &move), 1);
+    EXPECT_GE(player.GetNodes(), limits.nodes);
+}
+
 // An early middle game where nothing is forced yet.
 const Stones kMidBlack = {{7, 7}, {8, 7}, {6, 9}, {9, 9}};
 const Stones kMidWhite = {{7, 8}, {8, 8}, {9, 6}, {5, 8}};
