@@ -290,12 +290,14 @@ int CSearchPlayer::SearchMove(int side, int cell, bool first, int depth, int alp
                               int ply, int reduction) {
     const int opponent = 1 - side;
     m_Board.Place(cell, side);
-    int score = alpha + 1;
+    int score;
     if (first)
         score = -Negamax(opponent, depth - 1, -beta, -alpha, ply + 1);
     else {
-        if (reduction > 0)
-            score = -Negamax(opponent, depth - 1 - reduction, -alpha - 1, -alpha, ply + 1);
+        // Unreduced moves count as beating alpha, so that they go straight to the full depth.
+        score = reduction > 0
+                    ? -Negamax(opponent, depth - 1 - reduction, -alpha - 1, -alpha, ply + 1)
+                    : alpha + 1;
         if (score > alpha && !m_bAborted)
             score = -Negamax(opponent, depth - 1, -alpha - 1, -alpha, ply + 1);
         if (score > alpha && score < beta && !m_bAborted)
@@ -326,8 +328,8 @@ int CSearchPlayer::OrderKey(int side, int cell) const {
     return m_Board.ScoreOf(side, cell) + m_Board.ScoreOf(1 - side, cell) + m_Noise[cell];
 }
 
-// Against an open three, only own fours and its blocks, past the horizon only the points that
-// stop its open four; else every point near the stones. The table's move first, then by
+// Against an open three, own fours and its blocks, past the horizon only the blocks of its open
+// four; else every point near the stones. The table's move first, then by
 // what the point makes for both sides; only the best few where nothing is forced.
 int CSearchPlayer::GenerateMoves(int side, int ttMove, int width, bool horizon,
                                  int16_t* moves) const {
