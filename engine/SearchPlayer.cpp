@@ -33,6 +33,9 @@ constexpr int REDUCE_FROM = 3;
 constexpr int REDUCE_DEPTH = 3;
 constexpr int REDUCE_TWICE_FROM = 6;
 constexpr int REDUCE_TWICE_DEPTH = 5;
+// What a winning threat the side to move can make is worth at the horizon.
+constexpr int FOUR_THREE_BONUS = 3000;
+constexpr int DOUBLE_THREE_BONUS = 1500;
 
 } // namespace
 
@@ -307,21 +310,35 @@ int CSearchPlayer::SearchMove(int side, int cell, bool first, int depth, int alp
     return score;
 }
 
-// Late moves that make no three or four for either side are looked at shallower first: by a ply,
-// by two when later still and deep enough.
+// Late moves that neither make a four or two threats nor block more than one threat are looked
+// at shallower first: by a ply, by two when later still and deep enough.
 int CSearchPlayer::Reduction(int side, int cell, int index, int depth) const {
-    if (index < REDUCE_FROM || depth < REDUCE_DEPTH || m_Board.ThreatOf(side, cell) != TH_NONE ||
-        m_Board.ThreatOf(1 - side, cell) != TH_NONE)
-        return 0;
+    if (index < REDUCE_FROM || depth < REDUCE_DEPTH || !Quiet(side, cell)) return 0;
     return index >= REDUCE_TWICE_FROM && depth >= REDUCE_TWICE_DEPTH ? 2 : 1;
 }
 
+// A lone open three of side's, or a block of a single three or four of the opponent's: neither
+// forces the game.
+bool CSearchPlayer::Quiet(int side, int cell) const {
+    const int own = m_Board.ThreatOf(side, cell), other = m_Board.ThreatOf(1 - side, cell);
+    if (own == TH_NONE) return other == TH_NONE || other == TH_THREE || other == TH_FOUR;
+    return own == TH_THREE && other == TH_NONE;
+}
+
 // The side to move's potential against the opponent's, the mover's counting half as much again:
-// it plays first.
+// it plays first. A winning threat it can make now counts on top.
 int CSearchPlayer::Evaluate(int side) const {
     const int64_t own = m_Board.ScoreSum(side), other = m_Board.ScoreSum(1 - side);
-    const int64_t value = (own * 3 / 2 - other) / 4;
+    const int64_t value = (own * 3 / 2 - other) / 4 + Initiative(side);
     return int(std::max<int64_t>(-WON + 1, std::min<int64_t>(WON - 1, value)));
+}
+
+// A four with an open three, or two open threes, for the side to move wins unless the opponent
+// has a four to play first; not counted as won, as the threats past it are not looked at.
+int CSearchPlayer::Initiative(int side) const {
+    if (m_Board.HasFourMove(1 - side)) return 0;
+    if (m_Board.Count(side, TH_FOUR_THREE) > 0) return FOUR_THREE_BONUS;
+    return m_Board.Count(side, TH_DOUBLE_THREE) > 0 ? DOUBLE_THREE_BONUS : 0;
 }
 
 int CSearchPlayer::OrderKey(int side, int cell) const {
