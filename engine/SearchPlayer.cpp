@@ -33,9 +33,6 @@ constexpr int REDUCE_FROM = 3;
 constexpr int REDUCE_DEPTH = 3;
 constexpr int REDUCE_TWICE_FROM = 6;
 constexpr int REDUCE_TWICE_DEPTH = 5;
-// What a winning threat the side to move can make is worth at the horizon.
-constexpr int FOUR_THREE_BONUS = 3000;
-constexpr int DOUBLE_THREE_BONUS = 1500;
 
 } // namespace
 
@@ -237,6 +234,7 @@ int CSearchPlayer::Negamax(int side, int depth, int alpha, int beta, int ply) {
     const int threats = m_Board.Count(opponent, TH_FIVE);
     if (threats >= 2) return -(WIN - ply - 1);
     if (threats == 0 && m_Board.Count(side, TH_OPEN_FOUR) > 0) return WIN - ply - 2;
+    if (threats == 0 && WinsByTwoThreats(side)) return WIN - ply - 4;
     if (ply >= MAX_PLY || m_Board.GetStones() >= CSearchBoard::POINTS) return Evaluate(side);
     if (threats == 1) { // the one block, searched as deep as the position before it
         const int block = m_Board.Find(opponent, TH_FIVE);
@@ -326,19 +324,18 @@ bool CSearchPlayer::Quiet(int side, int cell) const {
 }
 
 // The side to move's potential against the opponent's, the mover's counting half as much again:
-// it plays first. A winning threat it can make now counts on top.
+// it plays first.
 int CSearchPlayer::Evaluate(int side) const {
     const int64_t own = m_Board.ScoreSum(side), other = m_Board.ScoreSum(1 - side);
-    const int64_t value = (own * 3 / 2 - other) / 4 + Initiative(side);
+    const int64_t value = (own * 3 / 2 - other) / 4;
     return int(std::max<int64_t>(-WON + 1, std::min<int64_t>(WON - 1, value)));
 }
 
-// A four with an open three, or two open threes, for the side to move wins unless the opponent
-// has a four to play first; not counted as won, as the threats past it are not looked at.
-int CSearchPlayer::Initiative(int side) const {
-    if (m_Board.HasFourMove(1 - side)) return 0;
-    if (m_Board.Count(side, TH_FOUR_THREE) > 0) return FOUR_THREE_BONUS;
-    return m_Board.Count(side, TH_DOUBLE_THREE) > 0 ? DOUBLE_THREE_BONUS : 0;
+// A four with an open three, or two open threes, for the side to move when the opponent has no
+// four to play first: a block of one leaves the other to become an open four.
+bool CSearchPlayer::WinsByTwoThreats(int side) const {
+    return !m_Board.HasFourMove(1 - side) &&
+           (m_Board.Count(side, TH_FOUR_THREE) > 0 || m_Board.Count(side, TH_DOUBLE_THREE) > 0);
 }
 
 int CSearchPlayer::OrderKey(int side, int cell) const {

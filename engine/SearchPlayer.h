@@ -62,7 +62,7 @@ class CSearchPlayer : public CPlayer {
     int Reduction(int side, int cell, int index, int depth) const;
     bool Quiet(int side, int cell) const;
     int Evaluate(int side) const;
-    int Initiative(int side) const;
+    bool WinsByTwoThreats(int side) const;
     int GenerateMoves(int side, int ttMove, int width, bool horizon, int16_t* moves) const;
     bool Defends(int side, int cell, bool horizon) const;
     int OrderKey(int side, int cell) const;
