@@ -33,6 +33,8 @@ constexpr int REDUCE_FROM = 3;
 constexpr int REDUCE_DEPTH = 3;
 constexpr int REDUCE_TWICE_FROM = 6;
 constexpr int REDUCE_TWICE_DEPTH = 5;
+// How far past the iteration's depth the opponent's win by two threats is still answered.
+constexpr int PAST_HORIZON = 4;
 
 } // namespace
 
@@ -185,6 +187,7 @@ int CSearchPlayer::IterativeDeepening(int side, RootMove* moves, int count) {
     int best = 0;
     for (int depth = 1; depth <= MAX_DEPTH; ++depth) {
         int found = -1;
+        m_nIteration = depth;
         const int score = SearchRoot(side, depth, moves, count, &found);
         if (m_bAborted) { // a move that beat the previous best, which was searched first
             if (found > 0 && moves[found].loss != LOSES_UNKNOWN) best = found;
@@ -243,8 +246,7 @@ int CSearchPlayer::Negamax(int side, int depth, int alpha, int beta, int ply) {
         m_Board.Remove(block);
         return score;
     }
-    // An open three of the opponent's is answered before the position is judged.
-    if (depth <= 0 && m_Board.Count(opponent, TH_OPEN_FOUR) == 0) return Evaluate(side);
+    if (depth <= 0 && !MustAnswer(side, ply)) return Evaluate(side);
     const bool horizon = depth <= 0;
     depth = std::max(depth, 1);
 
@@ -336,6 +338,13 @@ int CSearchPlayer::Evaluate(int side) const {
 bool CSearchPlayer::WinsByTwoThreats(int side) const {
     return !m_Board.HasFourMove(1 - side) &&
            (m_Board.Count(side, TH_FOUR_THREE) > 0 || m_Board.Count(side, TH_DOUBLE_THREE) > 0);
+}
+
+// Past the horizon, a threat of the opponent's is answered before the position is judged: an
+// open three always, its win by two threats for a few plies.
+bool CSearchPlayer::MustAnswer(int side, int ply) const {
+    return m_Board.Count(1 - side, TH_OPEN_FOUR) > 0 ||
+           (ply < m_nIteration + PAST_HORIZON && WinsByTwoThreats(1 - side));
 }
 
 int CSearchPlayer::OrderKey(int side, int cell) const {

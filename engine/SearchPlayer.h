@@ -63,6 +63,7 @@ class CSearchPlayer : public CPlayer {
     bool Quiet(int side, int cell) const;
     int Evaluate(int side) const;
     bool WinsByTwoThreats(int side) const;
+    bool MustAnswer(int side, int ply) const;
     int GenerateMoves(int side, int ttMove, int width, bool horizon, int16_t* moves) const;
     bool Defends(int side, int cell, bool horizon) const;
     int OrderKey(int side, int cell) const;
@@ -80,6 +81,7 @@ class CSearchPlayer : public CPlayer {
     std::chrono::steady_clock::time_point m_Start;
     uint64_t m_nNodes = 0;
     int m_nDepth = 0;
+    int m_nIteration = 0; // the depth being searched
     bool m_bAborted = false;
     uint8_t m_Noise[CSearchBoard::CELLS];
 };
