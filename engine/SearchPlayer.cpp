@@ -310,15 +310,15 @@ int CSearchPlayer::SearchMove(int side, int cell, bool first, int depth, int alp
     return score;
 }
 
-// Late moves that neither make a four or two threats nor block more than one threat are looked
-// at shallower first: by a ply, by two when later still and deep enough.
+// Late moves that do no more than make a lone open three or block a single three or four are
+// looked at shallower first: by a ply, by two when later still and deep enough.
 int CSearchPlayer::Reduction(int side, int cell, int index, int depth) const {
     if (index < REDUCE_FROM || depth < REDUCE_DEPTH || !Quiet(side, cell)) return 0;
     return index >= REDUCE_TWICE_FROM && depth >= REDUCE_TWICE_DEPTH ? 2 : 1;
 }
 
-// A lone open three of side's, or a block of a single three or four of the opponent's: neither
-// forces the game.
+// Nothing, a lone open three of side's, or a block of a single three or four of the opponent's:
+// none of them forces the game.
 bool CSearchPlayer::Quiet(int side, int cell) const {
     const int own = m_Board.ThreatOf(side, cell), other = m_Board.ThreatOf(1 - side, cell);
     if (own == TH_NONE) return other == TH_NONE || other == TH_THREE || other == TH_FOUR;
