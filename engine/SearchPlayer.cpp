@@ -351,9 +351,9 @@ int CSearchPlayer::OrderKey(int side, int cell) const {
     return m_Board.ScoreOf(side, cell) + m_Board.ScoreOf(1 - side, cell) + m_Noise[cell];
 }
 
-// Against an open three, own fours and its blocks, past the horizon only the blocks of its open
-// four; else every point near the stones. The table's move first, then by
-// what the point makes for both sides; only the best few where nothing is forced.
+// Against an open three of the opponent's, own fours and the blocks of the three (past the
+// horizon, only the blocks of its open four); else every point near the stones. The table's move
+// first, then by what the point makes for both sides; only the best few where nothing is forced.
 int CSearchPlayer::GenerateMoves(int side, int ttMove, int width, bool horizon,
                                  int16_t* moves) const {
     const int opponent = 1 - side;
