@@ -17,6 +17,7 @@ constexpr uint32_t LINE_WEIGHT[4] = {1, 9, 81, 729};
 struct CSearchBoard::Ratings {
     struct Rating {
         int32_t score;
+        int32_t attack;
         uint8_t threat;
     };
     Rating rating[KIND_CASES];
@@ -27,15 +28,20 @@ struct CSearchBoard::Ratings {
     Ratings() {
         static const int32_t kWeight[LK_KINDS] = {0, 1, 8, 30, 30, 150, 160, 2000, 20000};
         static const int32_t kBonus[TH_LEVELS] = {0, 0, 0, 1000, 2500, 2000, 0};
+        // Fitted to the moves of a stronger player: its own shapes count two to three times
+        // what they do in the score.
+        static const int32_t kAttackWeight[LK_KINDS] = {0, 3, 11, 86, 103, 240, 256, 4000, 40000};
+        static const int32_t kAttackBonus[TH_LEVELS] = {0, 0, 0, 2000, 5000, 4000, 0};
         for (int index = 0; index < KIND_CASES; ++index) {
             int count[LK_KINDS] = {};
-            int sum = 0;
+            int sum = 0, attack = 0;
             for (int line = 0, rest = index; line < 4; ++line, rest /= LK_KINDS) {
                 ++count[rest % LK_KINDS];
                 sum += kWeight[rest % LK_KINDS];
+                attack += kAttackWeight[rest % LK_KINDS];
             }
             const int t = ThreatOf(count);
-            rating[index] = Rating{sum + kBonus[t], uint8_t(t)};
+            rating[index] = Rating{sum + kBonus[t], attack + kAttackBonus[t], uint8_t(t)};
         }
         const uint8_t* white = CLinePatterns::KindsOf(0);
         const uint8_t* black = CLinePatterns::KindsOf(1);
@@ -251,6 +257,11 @@ void CSearchBoard::Touch(int cell, int side, int by) {
     for (int dx = -2; dx <= 2; ++dx)
         for (int dy = -2; dy <= 2; ++dy)
             m_Near[cell + dx * STRIDE + dy] = uint8_t(m_Near[cell + dx * STRIDE + dy] + by);
+}
+
+int CSearchBoard::AttackOf(int side, int cell) const {
+    const uint32_t index = m_Index[cell];
+    return TheRatings().rating[side == 1 ? index >> 16 : index & 0xFFFF].attack;
 }
 
 int CSearchBoard::Find(int side, int threat) const {

@@ -57,6 +57,8 @@ class CSearchBoard {
 
     int ThreatOf(int side, int cell) const { return m_Threat[side][cell]; }
     int ScoreOf(int side, int cell) const { return m_Score[side][cell]; }
+    // What an empty point is worth to side as a move of its own, to order the moves by.
+    int AttackOf(int side, int cell) const;
     // Empty points where side's stone would make exactly this threat.
     int Count(int side, int threat) const { return m_nCount[side][threat]; }
     // Some empty point makes a four or better for side.

@@ -348,7 +348,7 @@ bool CSearchPlayer::MustAnswer(int side, int ply) const {
 }
 
 int CSearchPlayer::OrderKey(int side, int cell) const {
-    return m_Board.ScoreOf(side, cell) + m_Board.ScoreOf(1 - side, cell) + m_Noise[cell];
+    return m_Board.AttackOf(side, cell) + m_Board.ScoreOf(1 - side, cell) + m_Noise[cell];
 }
 
 // Against an open three of the opponent's, own fours and the blocks of the three (past the

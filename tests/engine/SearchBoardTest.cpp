@@ -1,7 +1,7 @@
 // The search board kept up stone by stone against one built afresh from the same stones: taking
 // back the last stone copies saved state back, taking any other works it out again, and either
-// way every point's threat and score, the counts, the sums and the hash must be as if the board
-// had been set up from scratch.
+// way every point's threat and score, every empty point's worth as a move, the counts, the sums
+// and the hash must be as if the board had been set up from scratch.
 #include "SearchBoard.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +38,10 @@ void ExpectSameAsFresh(const CSearchBoard& board, const std::vector<Stone>& ston
                 << where << " point " << p;
             ASSERT_EQ(board.ScoreOf(side, cell), fresh.ScoreOf(side, cell))
                 << where << " point " << p;
+            if (board.IsEmpty(cell)) {
+                ASSERT_EQ(board.AttackOf(side, cell), fresh.AttackOf(side, cell))
+                    << where << " point " << p;
+            }
         }
     }
 }
