@@ -26,7 +26,7 @@ struct CSearchBoard::Ratings {
     uint32_t kinds[CLinePatterns::CODES];
 
     Ratings() {
-        static const int32_t kWeight[LK_KINDS] = {0, 1, 8, 30, 30, 150, 160, 2000, 20000};
+        static const int32_t kWeight[LK_KINDS] = {0, 1, 8, 22, 30, 150, 160, 2000, 20000};
         static const int32_t kBonus[TH_LEVELS] = {0, 0, 0, 1000, 2500, 2000, 0};
         // Fitted to the moves of a stronger player: its own shapes count two to three times
         // what they do in the score.

@@ -325,11 +325,11 @@ bool CSearchPlayer::Quiet(int side, int cell) const {
     return own == TH_THREE && other == TH_NONE;
 }
 
-// The side to move's potential against the opponent's, the mover's counting half as much again:
-// it plays first.
+// The side to move's potential against the opponent's, the mover's counting two and a half
+// times: it plays first, and its shapes are the ones that become threats.
 int CSearchPlayer::Evaluate(int side) const {
     const int64_t own = m_Board.ScoreSum(side), other = m_Board.ScoreSum(1 - side);
-    const int64_t value = (own * 3 / 2 - other) / 4;
+    const int64_t value = (own * 5 / 2 - other) / 4;
     return int(std::max<int64_t>(-WON + 1, std::min<int64_t>(WON - 1, value)));
 }
 
