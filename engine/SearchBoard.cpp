@@ -30,7 +30,7 @@ struct CSearchBoard::Ratings {
         static const int32_t kBonus[TH_LEVELS] = {0, 0, 0, 1000, 2500, 2000, 0};
         // A point's worth as the mover's own move, to order the moves by: as a stronger
         // player's moves show, the mover's shapes count more there than in the score, its open
-        // twos and closed threes about three times as much.
+        // twos and closed threes three to four times as much.
         static const int32_t kAttackWeight[LK_KINDS] = {0, 3, 11, 86, 103, 240, 256, 4000, 40000};
         static const int32_t kAttackBonus[TH_LEVELS] = {0, 0, 0, 2000, 5000, 4000, 0};
         for (int index = 0; index < KIND_CASES; ++index) {
