@@ -37,9 +37,10 @@ struct CSearchBoard::Ratings {
             int count[LK_KINDS] = {};
             int sum = 0, attack = 0;
             for (int line = 0, rest = index; line < 4; ++line, rest /= LK_KINDS) {
-                ++count[rest % LK_KINDS];
-                sum += kWeight[rest % LK_KINDS];
-                attack += kAttackWeight[rest % LK_KINDS];
+                const int kind = rest % LK_KINDS;
+                ++count[kind];
+                sum += kWeight[kind];
+                attack += kAttackWeight[kind];
             }
             const int t = ThreatOf(count);
             rating[index] = Rating{sum + kBonus[t], attack + kAttackBonus[t], uint8_t(t)};
@@ -160,8 +161,8 @@ void CSearchBoard::Refresh(int cell, const Ratings& ratings) {
         Rate(1, cell, TH_NONE, 0);
         return;
     }
-    const Ratings::Rating& white = ratings.rating[m_Index[cell] & 0xFFFF];
-    const Ratings::Rating& black = ratings.rating[m_Index[cell] >> 16];
+    const Ratings::Rating& white = ratings.rating[SideIndex(0, cell)];
+    const Ratings::Rating& black = ratings.rating[SideIndex(1, cell)];
     Rate(0, cell, white.threat, white.score);
     Rate(1, cell, black.threat, black.score);
 }
@@ -261,8 +262,7 @@ void CSearchBoard::Touch(int cell, int side, int by) {
 }
 
 int CSearchBoard::AttackOf(int side, int cell) const {
-    const uint32_t index = m_Index[cell];
-    return TheRatings().rating[side == 1 ? index >> 16 : index & 0xFFFF].attack;
+    return TheRatings().rating[SideIndex(side, cell)].attack;
 }
 
 int CSearchBoard::Find(int side, int threat) const {

@@ -105,6 +105,10 @@ class CSearchBoard {
 
     void Recode(int cell, const Ratings& ratings);
     void Refresh(int cell, const Ratings& ratings);
+    // The half of a point's index that is side's: black's in the high half.
+    uint32_t SideIndex(int side, int cell) const {
+        return side == 1 ? m_Index[cell] >> 16 : m_Index[cell] & 0xFFFFu;
+    }
     void Rate(int side, int cell, int threat, int score);
     void Mark(int cell, int value, Saved* saved);
     Saved SavedOf(int cell, int line) const;
