@@ -162,7 +162,7 @@ void BM_SearchNodes(benchmark::State& state) {
     BoardPos move{};
     for (auto _ : state) {
         player.SetPosition(board);
-        player.Search(CELL_BLACK, limits, &move);
+        player.Choose(SideOfStone(CELL_BLACK), limits, &move);
         nodes += player.GetNodes();
     }
     state.counters["nodes_per_s"] = benchmark::Counter(double(nodes), benchmark::Counter::kIsRate);
@@ -192,7 +192,7 @@ void BM_SolveTactic(benchmark::State& state) {
     BoardPos move{};
     for (auto _ : state) {
         player.SetPosition(board);
-        player.Search(CELL_BLACK, limits, &move);
+        player.Choose(SideOfStone(CELL_BLACK), limits, &move);
     }
     state.counters["nodes"] = double(player.GetNodes());
     state.counters["x"] = move.x;

@@ -43,7 +43,7 @@ int main() {
         const int side = PlaceRows(board, rows) % 2 == 0 ? CELL_BLACK : CELL_WHITE;
         player.SetPosition(board);
         BoardPos move{-1, -1};
-        player.Search(side, limits, &move);
+        player.Choose(SideOfStone(side), limits, &move);
         std::printf("position %d: move %d,%d depth %d nodes %llu\n", ++index, move.x, move.y,
                     player.GetDepth(), static_cast<unsigned long long>(player.GetNodes()));
         total += player.GetNodes();

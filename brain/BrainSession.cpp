@@ -262,7 +262,7 @@ bool CBrainSession::SearchMove(int side, BoardPos* move) {
         std::chrono::steady_clock::now() - start);
     SearchLimits limits;
     limits.milliseconds = std::max<int64_t>(budget - spent.count(), 1);
-    return m_pSearch->Search(side, limits, move) != 0;
+    return m_pSearch->Choose(SideOfStone(side), limits, move) != 0;
 }
 
 // Either side one stone short of five: the move is decided, there is nothing to think over.
@@ -285,9 +285,9 @@ bool CBrainSession::FiveToMakeOrStop(int side) {
 void CBrainSession::FitTable() {
     const size_t wanted = CSearchBudget::TableBytes(m_Info.GetMaxMemory());
     if (wanted == m_nTableBytes) return;
-    if (wanted < m_nTableBytes && m_pSearch->ResizeTable(CSearchBudget::MIN_TABLE_BYTES))
+    if (wanted < m_nTableBytes && m_pSearch->SetMemory(CSearchBudget::MIN_TABLE_BYTES))
         m_nTableBytes = CSearchBudget::MIN_TABLE_BYTES;
-    if (wanted != m_nTableBytes && m_pSearch->ResizeTable(wanted)) m_nTableBytes = wanted;
+    if (wanted != m_nTableBytes && m_pSearch->SetMemory(wanted)) m_nTableBytes = wanted;
 }
 
 // Said once per rule value, just before an answer, where the manager reads it.

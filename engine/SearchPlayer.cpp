@@ -1,4 +1,5 @@
 #include "SearchPlayer.h"
+#include "SearchMemory.h"
 
 #include <algorithm>
 #include <functional>
@@ -38,7 +39,8 @@ constexpr int PAST_HORIZON = 4;
 
 } // namespace
 
-CSearchPlayer::CSearchPlayer(size_t tableBytes, uint32_t seed) : m_Table(tableBytes) {
+CSearchPlayer::CSearchPlayer(size_t memoryBytes, uint32_t seed, uint64_t nodes)
+    : m_Table(0), m_nMemoryBytes(memoryBytes), m_nMoveNodes(nodes) {
     SetSeed(seed);
 }
 
@@ -47,8 +49,17 @@ void CSearchPlayer::SetSeed(uint32_t seed) {
         m_Noise[cell] = uint8_t(Mix(uint64_t(seed) << 16 | uint64_t(cell)) & 3u);
 }
 
-bool CSearchPlayer::ResizeTable(size_t bytes) {
-    return m_Table.Resize(bytes);
+bool CSearchPlayer::SetMemory(size_t memoryBytes) {
+    m_nMemoryBytes = memoryBytes;
+    return TakeMemory();
+}
+
+// The cache first: it is small, and the table gets what is left. What cannot be had keeps the
+// old size.
+bool CSearchPlayer::TakeMemory() {
+    m_bMemoryTaken = true;
+    const bool cache = m_Solver.ResizeCache(CSearchMemory::CacheBytes(m_nMemoryBytes));
+    return m_Table.Resize(CSearchMemory::TableBytes(m_nMemoryBytes)) && cache;
 }
 
 // The history's stones in their order, then any stone the history does not hold.
@@ -71,22 +82,20 @@ void CSearchPlayer::SetPosition(const CBoard& board) {
         }
 }
 
-int CSearchPlayer::ChooseMove(CBoard& board, int side, BoardPos* out) {
-    SetPosition(board);
-    return Search(side, m_ChooseLimits, out);
-}
-
-int CSearchPlayer::Search(int side, const SearchLimits& limits, BoardPos* out) {
+// The table is taken here, off the thread that made the player, and kept for the next moves.
+int CSearchPlayer::Choose(Side side, const SearchLimits& limits, BoardPos* out) {
     m_Start = std::chrono::steady_clock::now();
+    if (!m_bMemoryTaken) TakeMemory();
     m_Budget = limits;
+    if (m_nMoveNodes != 0 && (m_Budget.nodes == 0 || m_Budget.nodes > m_nMoveNodes))
+        m_Budget.nodes = m_nMoveNodes;
     m_bAborted = false;
     m_nNodes = 0;
     m_nDepth = 0;
     m_Solver.Start(m_Start + std::chrono::milliseconds(limits.milliseconds), HasDeadline(),
                    &m_bStop);
     if (m_Board.GetStones() >= CSearchBoard::POINTS) return 0;
-    const int colour = side == CELL_BLACK ? 1 : 0;
-    const int cell = ChooseRootMove(colour);
+    const int cell = ChooseRootMove(IndexOf(side));
     *out = BoardPos{CSearchBoard::XOf(cell), CSearchBoard::YOf(cell)};
     return 1;
 }
@@ -103,7 +112,7 @@ int CSearchPlayer::ChooseRootMove(int side) {
         for (int p = 0; p < CSearchBoard::POINTS; ++p)
             if (m_Board.IsEmpty(points[p])) return points[p];
     }
-    m_Table.Clear();
+    m_Table.NewSearch();
     return IterativeDeepening(side, moves, count);
 }
 

@@ -15,21 +15,21 @@
 
 class CSearchPlayer : public CPlayer {
   public:
-    explicit CSearchPlayer(size_t tableBytes = size_t(16) << 20, uint32_t seed = 0);
+    // memoryBytes: table and solver cache together (0: the default), taken at the first Choose.
+    // nodes: positions a move at most, whatever the limits say (0: none).
+    explicit CSearchPlayer(size_t memoryBytes = 0, uint32_t seed = 0, uint64_t nodes = 0);
 
-    void SetSeed(uint32_t seed);    // choices among equal moves follow the seed
-    bool ResizeTable(size_t bytes); // not during a search; false keeps the old table
-    void SetLimits(const SearchLimits& limits) { m_ChooseLimits = limits; } // for ChooseMove
+    void SetSeed(uint32_t seed); // choices among equal moves follow the seed
+    // Takes the memory at once, not during a search; false when some could not be had (the old
+    // sizes stay).
+    bool SetMemory(size_t memoryBytes);
     // Also forgets a Stop of the position before.
-    void SetPosition(const CBoard& board);
-    // Searches the position set last for side; 1 and the move, 0 only when no point is empty.
-    int Search(int side, const SearchLimits& limits, BoardPos* out);
-    // From any thread: ends the running search soon with its best move so far; one that has not
-    // begun yet ends as soon as it begins, until the next SetPosition.
-    void Stop() { m_bStop.store(true, std::memory_order_relaxed); }
+    void SetPosition(const CBoard& board) override;
+    int Choose(Side side, const SearchLimits& limits, BoardPos* out) override;
+    void Stop() override { m_bStop.store(true, std::memory_order_relaxed); }
+    bool Thinks() const override { return true; }
     uint64_t GetNodes() const { return m_nNodes + m_Solver.GetNodes(); }
     int GetDepth() const { return m_nDepth; }
-    int ChooseMove(CBoard& board, int side, BoardPos* out) override;
 
   private:
     static constexpr int MAX_PLY = 60;
@@ -47,6 +47,7 @@ class CSearchPlayer : public CPlayer {
         int8_t loss;
     };
 
+    bool TakeMemory();
     int ChooseRootMove(int side);
     int ForcedRootMove(int side);
     int CollectRootMoves(int side, RootMove* moves);
@@ -75,7 +76,9 @@ class CSearchPlayer : public CPlayer {
     CSearchBoard m_Board;
     CThreatSolver m_Solver{m_Board};
     CTranspositionTable m_Table;
-    SearchLimits m_ChooseLimits;
+    size_t m_nMemoryBytes;
+    bool m_bMemoryTaken = false;
+    uint64_t m_nMoveNodes;
     SearchLimits m_Budget; // of the running search
     std::atomic<bool> m_bStop{false};
     std::chrono::steady_clock::time_point m_Start;

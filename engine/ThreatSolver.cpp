@@ -1,14 +1,27 @@
 #include "ThreatSolver.h"
+#include "SearchMemory.h"
 
 #include <algorithm>
+#include <new>
 
-CThreatSolver::CThreatSolver(CSearchBoard& board) : m_Board(board), m_Known(new Known[KNOWN]) {}
+CThreatSolver::CThreatSolver(CSearchBoard& board) : m_Board(board) {
+    if (!ResizeCache(CSearchMemory::MAX_CACHE_BYTES)) ResizeCache(0);
+}
+
+bool CThreatSolver::ResizeCache(size_t bytes) {
+    const size_t entries = std::max<size_t>(1, bytes / sizeof(Known));
+    std::unique_ptr<Known[]> known(new (std::nothrow) Known[entries]);
+    if (!known) return false;
+    m_Known = std::move(known);
+    m_nKnownMask = entries - 1;
+    return true;
+}
 
 void CThreatSolver::Start(std::chrono::steady_clock::time_point deadline, bool hasDeadline,
                           const std::atomic<bool>* stop) {
     m_nNodes = 0;
     // What an earlier search learnt would make this one differ from a fresh solver's.
-    std::fill(m_Known.get(), m_Known.get() + KNOWN, Known{0, -1, 0, false});
+    std::fill(m_Known.get(), m_Known.get() + m_nKnownMask + 1, Known{0, -1, 0, false});
     m_Deadline = deadline;
     m_bHasDeadline = hasDeadline;
     m_bOutOfTime = false;
@@ -118,7 +131,7 @@ int CThreatSolver::CollectThreats(int side, int16_t* moves) const {
 
 bool CThreatSolver::WinsByThreats(int side, int depth, int* first) {
     const uint64_t key = m_Board.KeyFor(side);
-    Known& known = m_Known[key & (KNOWN - 1)];
+    Known& known = m_Known[key & m_nKnownMask];
     if (known.key == key) {
         if (!known.win && known.depth >= depth) return false;
         if (known.win && known.depth <= depth) {

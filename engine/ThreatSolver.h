@@ -7,12 +7,16 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
 class CThreatSolver {
   public:
     explicit CThreatSolver(CSearchBoard& board);
+    // The cache of positions solved by threats, in bytes (a power of two); taken before a search
+    // begins. False when it cannot be had: the old one stays.
+    bool ResizeCache(size_t bytes);
 
     // Whether side, to move, wins by fours within depth of its own moves; the first move goes
     // to first. Gives up (false) once the budget of positions is spent.
@@ -48,10 +52,9 @@ class CThreatSolver {
         int8_t depth;
         bool win;
     };
-    static constexpr size_t KNOWN = size_t(1) << 16;
-
     CSearchBoard& m_Board;
     std::unique_ptr<Known[]> m_Known;
+    size_t m_nKnownMask = 0;
     uint64_t m_nNodes = 0;
     uint64_t m_nLimit = 0;
     std::chrono::steady_clock::time_point m_Deadline;

@@ -1,7 +1,8 @@
 #pragma once
-// What the search learnt of positions it met, by hash key: a fixed table allocated up front,
-// one entry a slot, the newest result kept. Entries carry the age of the table they were stored
-// in, so clearing it is a new age rather than a pass over every slot.
+// What the search learnt of positions it met, by hash key, kept from one move of a game to the
+// next: buckets of four entries, one cache line each. A new entry takes its key's own slot, else
+// the slot worth least: shallow results and those of searches long past go first. Clear forgets
+// everything (a new game); NewSearch only ages what is there.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -17,24 +18,26 @@ class CTranspositionTable {
         uint8_t bound;
         uint8_t age;
     };
+    static constexpr int WAYS = 4;
 
     explicit CTranspositionTable(size_t bytes);
-    bool Resize(size_t bytes); // false when it cannot allocate; the old table stays
+    // The largest table of whole buckets within bytes (one bucket at least); false when it
+    // cannot allocate, and the old table stays.
+    bool Resize(size_t bytes);
+    size_t GetBytes() const { return (m_nMask + 1) * sizeof(Bucket); }
     void Clear();
+    void NewSearch();
     // The entry for key, or nullptr.
-    const Entry* Probe(uint64_t key) const {
-        const Entry& e = m_pEntries[key & m_nMask];
-        return e.key == key && e.age == m_nAge && e.bound != BOUND_NONE ? &e : nullptr;
-    }
-    void Store(uint64_t key, int score, int move, int depth, Bound bound) {
-        m_pEntries[key & m_nMask] =
-            Entry{key, int16_t(score), int16_t(move), int8_t(depth), bound, m_nAge};
-    }
+    const Entry* Probe(uint64_t key) const;
+    void Store(uint64_t key, int score, int move, int depth, Bound bound);
 
   private:
-    void Wipe();
+    struct alignas(64) Bucket {
+        Entry entries[WAYS];
+    };
+    int Worth(const Entry& entry) const;
 
-    std::unique_ptr<Entry[]> m_pEntries;
-    uint64_t m_nMask;
+    std::unique_ptr<Bucket[]> m_pBuckets;
+    uint64_t m_nMask = 0;
     uint8_t m_nAge = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "CWnd.h"
 #include "PlatformClock.h"
+#include "SearchMemory.h"
 #include "SearchPlayer.h"
 
 #include <new>
@@ -10,7 +11,6 @@
 namespace {
 
 constexpr LPARAM kNoPoint = -1;
-constexpr size_t kTableBytes = size_t(16) << 20;
 
 LPARAM PackPoint(const BoardPos& point) {
     return LPARAM(point.x) * BOARD_SIZE + point.y;
@@ -31,9 +31,11 @@ CSearchWorker::~CSearchWorker() {
 bool CSearchWorker::Start(const CBoard& board, int side, SearchPurpose purpose,
                           const SearchLimits& limits) {
     Stop();
-    // A table of one slot here: filling the full one takes longer than a frame, so the search
-    // thread grows it before its first search, while the window goes on.
-    if (!m_pPlayer) m_pPlayer.reset(new (std::nothrow) CSearchPlayer(0, GetTickCount()));
+    // The player takes its table at its first search, on the search thread, while the window
+    // goes on: filling it takes longer than a frame.
+    if (!m_pPlayer)
+        m_pPlayer.reset(new (std::nothrow)
+                            CSearchPlayer(CSearchMemory::WINDOW_TABLE_BYTES, GetTickCount()));
     if (!m_pPlayer) return false;
     m_pPlayer->SetPosition(board);
     m_purpose = purpose;
@@ -48,9 +50,8 @@ bool CSearchWorker::Start(const CBoard& board, int side, SearchPurpose purpose,
 }
 
 void CSearchWorker::Run(int side, SearchLimits limits, WPARAM ticket) {
-    if (!m_bTableGrown) m_bTableGrown = m_pPlayer->ResizeTable(kTableBytes);
     BoardPos point{};
-    const int found = m_pPlayer->Search(side, limits, &point);
+    const int found = m_pPlayer->Choose(SideOfStone(side), limits, &point);
     m_window.PostMessage(m_message, ticket, found ? PackPoint(point) : kNoPoint);
 }
 

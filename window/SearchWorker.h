@@ -48,7 +48,6 @@ class CSearchWorker {
     CWnd& m_window;
     UINT m_message;
     std::unique_ptr<CSearchPlayer> m_pPlayer; // made at the first search
-    bool m_bTableGrown = false; // the player's full table, made by the search thread itself
     std::thread m_thread;
     SearchPurpose m_purpose = SEARCH_NONE;
     int m_nSide = CELL_EMPTY;

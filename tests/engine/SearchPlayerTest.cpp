@@ -28,7 +28,7 @@ BoardPos SearchOnce(const Stones& black, const Stones& white, int side, uint64_t
     limits.nodes = nodes;
     player.SetPosition(board);
     BoardPos move{-1, -1};
-    EXPECT_EQ(player.Search(side, limits, &move), 1);
+    EXPECT_EQ(player.Choose(SideOfStone(side), limits, &move), 1);
     return move;
 }
 
@@ -91,7 +91,7 @@ TEST(SearchPlayer, EmptyBoardOpensInTheCentreAndFullBoardHasNoMove) {
     CSearchPlayer player(size_t(1) << 20);
     player.SetPosition(board);
     BoardPos move{-5, -5};
-    EXPECT_EQ(player.Search(CELL_BLACK, SearchLimits{}, &move), 0);
+    EXPECT_EQ(player.Choose(SideOfStone(CELL_BLACK), SearchLimits{}, &move), 0);
     EXPECT_EQ(move.x, -5);
 }
 
@@ -112,7 +112,7 @@ TEST(SearchPlayer, ADoubleThreeTheDefendersFoursAnswerIsNoWin) {
     limits.nodes = 100000;
     player.SetPosition(board);
     BoardPos move{-1, -1};
-    ASSERT_EQ(player.Search(CELL_WHITE, limits, &move), 1);
+    ASSERT_EQ(player.Choose(SideOfStone(CELL_WHITE), limits, &move), 1);
     EXPECT_GE(player.GetNodes(), limits.nodes);
 }
 
@@ -125,8 +125,8 @@ void PutMiddleGame(CBoard& board) {
     PutStones(board, kMidWhite, CELL_WHITE);
 }
 
-// The same seed and node limit give the same move and the same count, on a fresh player or on
-// one that has searched before; a search allocates nothing.
+// The same seed and node limit give the same move and the same count on two fresh players; once
+// a player holds its memory, a search allocates nothing.
 TEST(SearchPlayer, SameSeedAndNodesSameMoveWithoutAllocating) {
     CBoard board;
     PutMiddleGame(board);
@@ -135,18 +135,17 @@ TEST(SearchPlayer, SameSeedAndNodesSameMoveWithoutAllocating) {
     CSearchPlayer first(size_t(1) << 20, 3), second(size_t(1) << 20, 3);
     BoardPos a{-1, -1}, b{-1, -1}, c{-1, -1};
     first.SetPosition(board);
-    first.Search(CELL_BLACK, limits, &a);
+    first.Choose(SideOfStone(CELL_BLACK), limits, &a);
     const uint64_t nodes = first.GetNodes();
     second.SetPosition(board);
+    ASSERT_TRUE(second.SetMemory(size_t(1) << 20));
     const long before = AllocationCount();
-    second.Search(CELL_BLACK, limits, &b);
-    second.Search(CELL_BLACK, limits, &c);
+    second.Choose(SideOfStone(CELL_BLACK), limits, &b);
+    EXPECT_EQ(second.GetNodes(), nodes);
+    second.Choose(SideOfStone(CELL_BLACK), limits, &c);
     EXPECT_EQ(AllocationCount(), before);
     EXPECT_EQ(a.x, b.x);
     EXPECT_EQ(a.y, b.y);
-    EXPECT_EQ(b.x, c.x);
-    EXPECT_EQ(b.y, c.y);
-    EXPECT_EQ(second.GetNodes(), nodes);
     EXPECT_GE(nodes, limits.nodes); // the limit, not a forced move, ended it
     EXPECT_GT(second.GetDepth(), 1);
 }
@@ -161,7 +160,7 @@ TEST(SearchPlayer, StopFromAnotherThreadEndsASearchWithALegalMove) {
     BoardPos move{-1, -1};
     int result = -1;
     std::thread worker([&] {
-        result = player.Search(CELL_WHITE, SearchLimits{}, &move);
+        result = player.Choose(SideOfStone(CELL_WHITE), SearchLimits{}, &move);
         done = true;
     });
     player.Stop(); // once, whether the search has begun or not
@@ -180,40 +179,22 @@ TEST(SearchPlayer, AStopBeforeTheSearchHoldsUntilTheNextPosition) {
     player.Stop();
     BoardPos move{-1, -1};
     // No limit: only the stop can end it.
-    EXPECT_EQ(player.Search(CELL_BLACK, SearchLimits{}, &move), 1);
+    EXPECT_EQ(player.Choose(SideOfStone(CELL_BLACK), SearchLimits{}, &move), 1);
     EXPECT_EQ(board.GetCell(move.x, move.y), CELL_EMPTY);
     SearchLimits limits;
     limits.nodes = 5000;
     player.SetPosition(board);
-    player.Search(CELL_BLACK, limits, &move);
+    player.Choose(SideOfStone(CELL_BLACK), limits, &move);
     EXPECT_GE(player.GetNodes(), limits.nodes);
 }
 
-// ChooseMove is SetPosition and Search under SetLimits' limits, and leaves the board alone.
-TEST(SearchPlayer, ChooseMoveSearchesTheBoardWithTheSetLimits) {
-    CBoard board;
-    PutMiddleGame(board);
-    const uint64_t hash = board.GetHash();
-    SearchLimits limits;
-    limits.nodes = 20000;
-    CSearchPlayer chooser(size_t(1) << 20, 5), searcher(size_t(1) << 20, 5);
-    chooser.SetLimits(limits);
-    CPlayer& player = chooser;
-    BoardPos chosen{-1, -1}, searched{-1, -1};
-    EXPECT_EQ(player.ChooseMove(board, CELL_BLACK, &chosen), 1);
-    searcher.SetPosition(board);
-    searcher.Search(CELL_BLACK, limits, &searched);
-    EXPECT_EQ(chosen.x, searched.x);
-    EXPECT_EQ(chosen.y, searched.y);
-    EXPECT_EQ(board.GetHash(), hash);
-    EXPECT_EQ(board.GetMoveCount(), int(kMidBlack.size() + kMidWhite.size()));
-}
-
 TEST(SearchPlayer, ATableTooLargeToAllocateKeepsTheOldOne) {
-    CSearchPlayer player(size_t(1) << 16);
-    EXPECT_FALSE(player.ResizeTable(~size_t(0)));
-    EXPECT_TRUE(player.ResizeTable(size_t(1) << 18));
-    EXPECT_EQ(SearchOnce({{7, 7}}, {{8, 8}}, CELL_BLACK, 2000).x >= 0, true);
+    CTranspositionTable table(size_t(1) << 16);
+    EXPECT_FALSE(table.Resize(~size_t(0)));
+    EXPECT_EQ(table.GetBytes(), size_t(1) << 16);
+    EXPECT_TRUE(table.Resize(size_t(1) << 18));
+    EXPECT_EQ(table.GetBytes(), size_t(1) << 18);
+    EXPECT_GE(SearchOnce({{7, 7}}, {{8, 8}}, CELL_BLACK, 2000).x, 0);
 }
 
 } // namespace

@@ -35,7 +35,7 @@ BoardPos Search(const CBoard& board, int side) {
     SearchLimits limits;
     limits.nodes = 30000;
     BoardPos move{-1, -1};
-    player.Search(side, limits, &move);
+    player.Choose(SideOfStone(side), limits, &move);
     return move;
 }
 

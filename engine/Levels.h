@@ -1,0 +1,17 @@
+#pragma once
+// The ladder of levels, easiest first and Master last: what each is called and how it plays.
+// A level's place in the list is the number the settings store.
+#include <cstdint>
+
+struct LevelSpec {
+    const char* name;
+    bool searches;  // else the one-move chooser, with the rank table of the level's number
+    uint64_t nodes; // a search's positions a move; 0: as the clock allows
+};
+
+int LevelCount();
+// The level's row; nullptr outside the list.
+const LevelSpec* FindLevel(int level);
+// "Easy" ... "Master"; an empty name outside the list.
+const char* LevelName(int level);
+int MasterLevel();
