@@ -1,4 +1,6 @@
 #include "SearchBoard.h"
+#include "Evaluation.h"
+#include "PlatformDebug.h"
 #include "ZobristKeys.h"
 
 #include <algorithm>
@@ -13,7 +15,8 @@ constexpr uint32_t LINE_WEIGHT[4] = {1, 9, 81, 729};
 
 } // namespace
 
-// The threat and score of a point from the kinds of its four lines, for every mix of kinds.
+// The threat and score of a point from the kinds of its four lines, for every mix of kinds, as
+// the evaluation's weights make them.
 struct CSearchBoard::Ratings {
     struct Rating {
         int32_t score;
@@ -26,24 +29,19 @@ struct CSearchBoard::Ratings {
     uint32_t kinds[CLinePatterns::CODES];
 
     Ratings() {
-        static const int32_t kWeight[LK_KINDS] = {0, 1, 8, 22, 30, 150, 160, 2000, 20000};
-        static const int32_t kBonus[TH_LEVELS] = {0, 0, 0, 1000, 2500, 2000, 0};
-        // A point's worth as the mover's own move, to order the moves by: as a stronger
-        // player's moves show, the mover's shapes count more there than in the score, its open
-        // twos and closed threes three to four times as much.
-        static const int32_t kAttackWeight[LK_KINDS] = {0, 3, 11, 86, 103, 240, 256, 4000, 40000};
-        static const int32_t kAttackBonus[TH_LEVELS] = {0, 0, 0, 2000, 5000, 4000, 0};
+        const EvalWeights& weights = CEvaluation::Weights();
         for (int index = 0; index < KIND_CASES; ++index) {
             int count[LK_KINDS] = {};
             int sum = 0, attack = 0;
             for (int line = 0, rest = index; line < 4; ++line, rest /= LK_KINDS) {
                 const int kind = rest % LK_KINDS;
                 ++count[kind];
-                sum += kWeight[kind];
-                attack += kAttackWeight[kind];
+                sum += weights.line[kind];
+                attack += weights.attackLine[kind];
             }
             const int t = ThreatOf(count);
-            rating[index] = Rating{sum + kBonus[t], attack + kAttackBonus[t], uint8_t(t)};
+            rating[index] = Rating{sum + weights.threatBonus[t],
+                                   attack + weights.attackThreatBonus[t], uint8_t(t)};
         }
         const uint8_t* white = CLinePatterns::KindsOf(0);
         const uint8_t* black = CLinePatterns::KindsOf(1);
@@ -88,8 +86,8 @@ struct NearLists {
     }
 };
 
-unsigned CellValue(int side) {
-    return side == 1 ? CLinePatterns::BLACK : CLinePatterns::WHITE;
+unsigned CellValue(Side side) {
+    return side == Side::BLACK ? CLinePatterns::BLACK : CLinePatterns::WHITE;
 }
 
 } // namespace
@@ -211,13 +209,11 @@ void CSearchBoard::Restore(int cell, int line, const Saved& saved) {
     }
 }
 
-// Each stone keeps what it changed, so taking back the last one copies that back instead of
-// working the ratings out again. A stone's own neighbourhoods are left as they were while it
-// stands: once the stones after it are gone they are right again. Any other stone is taken off
-// the slow way, its point worked out afresh, and what the stones before it kept no longer
-// holds.
-void CSearchBoard::Place(int cell, int side) {
-    Touch(cell, side, 1);
+// Each stone keeps what it changed, so taking it back copies that back instead of working the
+// ratings out again. A stone's own neighbourhoods are left as they were while it stands: once
+// the stones after it are gone they are right again.
+void CSearchBoard::Place(int cell, Side side) {
+    Touch(cell, StoneOf(side), 1);
     Undo& undo = m_Undo[m_nUndo++];
     undo.cell = int16_t(cell);
     undo.own = SavedOf(cell, 0);
@@ -228,14 +224,9 @@ void CSearchBoard::Place(int cell, int side) {
 }
 
 void CSearchBoard::Remove(int cell) {
+    PLATFORM_ASSERT(m_nUndo > 0 && m_Undo[m_nUndo - 1].cell == cell,
+                    "stones come off the search board in the reverse of their order");
     Touch(cell, StoneAt(cell), -1);
-    if (m_nUndo == 0 || m_Undo[m_nUndo - 1].cell != cell) {
-        m_nUndo = 0;
-        m_Cell[cell] = CLinePatterns::EMPTY;
-        Recode(cell, TheRatings());
-        Mark(cell, CLinePatterns::EMPTY, nullptr);
-        return;
-    }
     const Undo& undo = m_Undo[--m_nUndo];
     m_Cell[cell] = CLinePatterns::EMPTY;
     Restore(cell, 0, undo.own);
@@ -253,31 +244,31 @@ void CSearchBoard::Remove(int cell) {
 }
 
 // The hash, the stone count and the nearness a stone adds (by 1) or takes away (by -1).
-void CSearchBoard::Touch(int cell, int side, int by) {
-    m_nHash ^= CZobristKeys::Of(PointOf(cell), side);
+void CSearchBoard::Touch(int cell, int stone, int by) {
+    m_nHash ^= CZobristKeys::Of(PointOf(cell), stone);
     m_nStones += by;
     for (int dx = -2; dx <= 2; ++dx)
         for (int dy = -2; dy <= 2; ++dy)
             m_Near[cell + dx * STRIDE + dy] = uint8_t(m_Near[cell + dx * STRIDE + dy] + by);
 }
 
-int CSearchBoard::AttackOf(int side, int cell) const {
-    return TheRatings().rating[SideIndex(side, cell)].attack;
+int CSearchBoard::AttackOf(Side side, int cell) const {
+    return TheRatings().rating[SideIndex(IndexOf(side), cell)].attack;
 }
 
-int CSearchBoard::Find(int side, int threat) const {
-    if (m_nCount[side][threat] == 0) return -1;
+int CSearchBoard::Find(Side side, int threat) const {
+    if (Count(side, threat) == 0) return -1;
     const int16_t* points = Points();
     for (int p = 0; p < POINTS; ++p)
-        if (IsEmpty(points[p]) && m_Threat[side][points[p]] == threat) return points[p];
+        if (IsEmpty(points[p]) && ThreatOf(side, points[p]) == threat) return points[p];
     return -1;
 }
 
-int CSearchBoard::FindFiveNear(int side, int cell) const {
+int CSearchBoard::FindFiveNear(Side side, int cell) const {
     int count = 0;
     const int16_t* near = Near(cell, &count);
     for (int i = 0; i < count; ++i)
-        if (IsEmpty(near[i]) && m_Threat[side][near[i]] == TH_FIVE) return near[i];
+        if (IsEmpty(near[i]) && ThreatOf(side, near[i]) == TH_FIVE) return near[i];
     return -1;
 }
 

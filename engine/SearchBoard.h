@@ -2,6 +2,7 @@
 // The search's own board: stones on a padded grid with, for every empty point and both sides,
 // what a stone there would make (its threat and a score), kept up to date as stones come and go.
 #include "LinePatterns.h"
+#include "Side.h"
 
 #include <cstdint>
 
@@ -39,45 +40,46 @@ class CSearchBoard {
     static const int16_t* Points();
 
     void Clear();
-    void Place(int cell, int side); // side 0 white, 1 black; the cell must be empty
+    void Place(int cell, Side side); // the cell must be empty
+    // Stones come off in the reverse of the order they went on.
     void Remove(int cell);
 
     bool IsEmpty(int cell) const { return m_Cell[cell] == CLinePatterns::EMPTY; }
-    // 0 white, 1 black, -1 empty or off the board.
+    // CELL_BLACK, CELL_WHITE, or CELL_EMPTY for an empty point or one off the board.
     int StoneAt(int cell) const {
         const int v = m_Cell[cell];
-        return v == CLinePatterns::BLACK ? 1 : (v == CLinePatterns::WHITE ? 0 : -1);
+        return v == CLinePatterns::BLACK ? CELL_BLACK
+                                         : (v == CLinePatterns::WHITE ? CELL_WHITE : CELL_EMPTY);
     }
     // An empty point within two of a stone.
     bool IsCandidate(int cell) const { return m_Near[cell] != 0 && IsEmpty(cell); }
     int GetStones() const { return m_nStones; }
     uint64_t GetHash() const { return m_nHash; }
     // The stones' hash with the side to move in it: the key of a position to search.
-    uint64_t KeyFor(int side) const { return m_nHash ^ (side == 1 ? BLACK_TO_MOVE : 0); }
+    uint64_t KeyFor(Side side) const { return m_nHash ^ (side == Side::BLACK ? BLACK_TO_MOVE : 0); }
 
-    int ThreatOf(int side, int cell) const { return m_Threat[side][cell]; }
-    int ScoreOf(int side, int cell) const { return m_Score[side][cell]; }
+    int ThreatOf(Side side, int cell) const { return m_Threat[IndexOf(side)][cell]; }
+    int ScoreOf(Side side, int cell) const { return m_Score[IndexOf(side)][cell]; }
     // What an empty point is worth to side as a move of its own, to order the moves by.
-    int AttackOf(int side, int cell) const;
+    int AttackOf(Side side, int cell) const;
     // Empty points where side's stone would make exactly this threat.
-    int Count(int side, int threat) const { return m_nCount[side][threat]; }
+    int Count(Side side, int threat) const { return m_nCount[IndexOf(side)][threat]; }
     // Some empty point makes a four or better for side.
-    bool HasFourMove(int side) const {
-        return m_nCount[side][TH_FOUR] + m_nCount[side][TH_FOUR_THREE] +
-                   m_nCount[side][TH_OPEN_FOUR] + m_nCount[side][TH_FIVE] >
-               0;
+    bool HasFourMove(Side side) const {
+        const int32_t* count = m_nCount[IndexOf(side)];
+        return count[TH_FOUR] + count[TH_FOUR_THREE] + count[TH_OPEN_FOUR] + count[TH_FIVE] > 0;
     }
     // The sum of side's scores over the empty points: its whole-board potential.
-    int64_t ScoreSum(int side) const { return m_nScoreSum[side]; }
+    int64_t ScoreSum(Side side) const { return m_nScoreSum[IndexOf(side)]; }
     // The first empty point, in board order, where side would make threat; -1 when none.
-    int Find(int side, int threat) const;
+    int Find(Side side, int threat) const;
     // The two cells lie on one line, within four of each other.
     static bool SharesLine(int a, int b);
     // The points that share a line with cell, in board order; their count goes to count.
     static const int16_t* Near(int cell, int* count);
     // The first empty point, in board order, on a line through cell and within four of it,
     // where side would make five.
-    int FindFiveNear(int side, int cell) const;
+    int FindFiveNear(Side side, int cell) const;
 
   private:
     static constexpr uint64_t BLACK_TO_MOVE = 0x9D39247E33776D41ull;
@@ -113,7 +115,7 @@ class CSearchBoard {
     void Mark(int cell, int value, Saved* saved);
     Saved SavedOf(int cell, int line) const;
     void Restore(int cell, int line, const Saved& saved);
-    void Touch(int cell, int side, int by);
+    void Touch(int cell, int stone, int by);
 
     uint8_t m_Cell[CELLS];
     uint8_t m_Near[CELLS]; // stones within two in both directions

@@ -1,8 +1,11 @@
 #pragma once
-// The Master player: alpha-beta with iterative deepening over the search's own board, forced
-// wins looked for at the root (its own, and the opponent's after each move it would play), and a
-// budget of time and positions. Allocates nothing once constructed.
+// The searching player: forced moves and forced wins looked for at the root (its own, and the
+// opponent's after each move it would play), then iterative deepening of the tree search over
+// the moves that do not lose, within a budget of time, positions and depth. Allocates nothing
+// once it holds its memory, which it takes at its first choice.
+#include "MovePicker.h"
 #include "Player.h"
+#include "Search.h"
 #include "SearchBoard.h"
 #include "SearchLimits.h"
 #include "ThreatSolver.h"
@@ -28,63 +31,39 @@ class CSearchPlayer : public CPlayer {
     int Choose(Side side, const SearchLimits& limits, BoardPos* out) override;
     void Stop() override { m_bStop.store(true, std::memory_order_relaxed); }
     bool Thinks() const override { return true; }
-    uint64_t GetNodes() const { return m_nNodes + m_Solver.GetNodes(); }
+    uint64_t GetNodes() const { return m_Search.GetNodes(); }
+    // The last choice's deepest finished iteration and its score for the side that chose.
     int GetDepth() const { return m_nDepth; }
+    int GetScore() const { return m_nScore; }
 
   private:
-    static constexpr int MAX_PLY = 60;
     static constexpr int MAX_DEPTH = 40;
-    static constexpr int WIN = 30000;
-    static constexpr int INFINITE = 32000;
-    static constexpr int WON = WIN - 200; // scores past this are forced wins
-    static constexpr int WIDTH = 14;      // moves tried where nothing is forced
     static constexpr int ROOT_WIDTH = 32;
 
     // What the reply wins by; unknown where it was not looked for, or the look gave no answer.
     enum Loss : int8_t { LOSES_NOT, LOSES_UNKNOWN, LOSES_TO_THREES, LOSES_TO_FOURS, LOSS_KINDS };
-    struct RootMove {
-        int16_t cell;
-        int8_t loss;
-    };
 
     bool TakeMemory();
-    int ChooseRootMove(int side);
-    int ForcedRootMove(int side);
-    int CollectRootMoves(int side, RootMove* moves);
-    int LossAfter(int side, int cell);
+    int ChooseRootMove(Side side);
+    int ForcedRootMove(Side side);
+    int CollectRootMoves(Side side, RootMove* moves);
+    int LossAfter(Side side, int cell);
     bool PastLossShare() const;
-    int OpponentWins(int side);
-    int IterativeDeepening(int side, RootMove* moves, int count);
-    bool Refuted(int side, RootMove* moves, int* count);
-    int SearchRoot(int side, int depth, RootMove* moves, int count, int* best);
-    int Negamax(int side, int depth, int alpha, int beta, int ply);
-    int SearchMove(int side, int cell, bool first, int depth, int alpha, int beta, int ply,
-                   int reduction);
-    int Reduction(int side, int cell, int index, int depth) const;
-    bool Quiet(int side, int cell) const;
-    int Evaluate(int side) const;
-    bool WinsByTwoThreats(int side) const;
-    bool MustAnswer(int side, int ply) const;
-    int GenerateMoves(int side, int ttMove, int width, bool horizon, int16_t* moves) const;
-    bool Defends(int side, int cell, bool horizon) const;
-    int OrderKey(int side, int cell) const;
-    bool Exhausted();
+    int OpponentWins(Side side);
+    int IterativeDeepening(Side side, RootMove* moves, int count);
+    bool StartsIteration(int depth) const;
+    bool Refuted(Side side, RootMove* moves, int* count);
     uint64_t SolverBudget(uint64_t wanted) const;
-    bool HasDeadline() const { return m_Budget.milliseconds > 0; }
-    int64_t ElapsedMilliseconds() const;
 
     CSearchBoard m_Board;
     CThreatSolver m_Solver{m_Board};
     CTranspositionTable m_Table;
+    CMovePicker m_Picker{m_Board};
+    CSearch m_Search{m_Board, m_Table, m_Picker, m_Solver};
     size_t m_nMemoryBytes;
     bool m_bMemoryTaken = false;
     uint64_t m_nMoveNodes;
-    SearchLimits m_Budget; // of the running search
     std::atomic<bool> m_bStop{false};
-    std::chrono::steady_clock::time_point m_Start;
-    uint64_t m_nNodes = 0;
     int m_nDepth = 0;
-    int m_nIteration = 0; // the depth being searched
-    bool m_bAborted = false;
-    uint8_t m_Noise[CSearchBoard::CELLS];
+    int m_nScore = 0;
 };

@@ -1,4 +1,5 @@
 #include "ThreatSolver.h"
+#include "ScopedStone.h"
 #include "SearchMemory.h"
 
 #include <algorithm>
@@ -36,13 +37,13 @@ bool CThreatSolver::OutOfTime() {
     return m_bOutOfTime;
 }
 
-bool CThreatSolver::FindWinByFours(int side, int depth, uint64_t budget, int* first) {
+bool CThreatSolver::FindWinByFours(Side side, int depth, uint64_t budget, int* first) {
     m_nLimit = m_nNodes + budget;
     return WinsByFours(side, depth, first);
 }
 
 // Fours that also make an open three first, then by score.
-int CThreatSolver::CollectFours(int side, int16_t* moves) const {
+int CThreatSolver::CollectFours(Side side, int16_t* moves) const {
     int count = 0;
     const int16_t* points = CSearchBoard::Points();
     for (int p = 0; p < CSearchBoard::POINTS; ++p) {
@@ -58,14 +59,14 @@ int CThreatSolver::CollectFours(int side, int16_t* moves) const {
     return count;
 }
 
-bool CThreatSolver::FindWinByThreats(int side, int depth, uint64_t budget, int* first) {
+bool CThreatSolver::FindWinByThreats(Side side, int depth, uint64_t budget, int* first) {
     m_nLimit = m_nNodes + budget;
     return WinsByThreats(side, depth, first);
 }
 
-bool CThreatSolver::WinsByFours(int side, int depth, int* first) {
+bool CThreatSolver::WinsByFours(Side side, int depth, int* first) {
     if (++m_nNodes > m_nLimit || OutOfTime()) return false;
-    const int opponent = 1 - side;
+    const Side opponent = Opponent(side);
     const int five = m_Board.Find(side, TH_FIVE);
     if (five >= 0) {
         *first = five;
@@ -96,22 +97,17 @@ bool CThreatSolver::WinsByFours(int side, int depth, int* first) {
 }
 
 // Plays the four and the defender's one block, and looks on by fours alone or with threes.
-bool CThreatSolver::TriesFour(int side, int move, int depth, bool threes) {
-    m_Board.Place(move, side);
+bool CThreatSolver::TriesFour(Side side, int move, int depth, bool threes) {
+    const CScopedStone four(m_Board, move, side);
     const int block = m_Board.FindFiveNear(side, move);
-    bool wins = false;
-    if (block >= 0) {
-        m_Board.Place(block, 1 - side);
-        int next = -1;
-        wins = threes ? WinsByThreats(side, depth - 1, &next) : WinsByFours(side, depth - 1, &next);
-        m_Board.Remove(block);
-    }
-    m_Board.Remove(move);
-    return wins;
+    if (block < 0) return false;
+    const CScopedStone blocked(m_Board, block, Opponent(side));
+    int next = -1;
+    return threes ? WinsByThreats(side, depth - 1, &next) : WinsByFours(side, depth - 1, &next);
 }
 
 // Fours first, as they leave the defender one answer; then threes, stronger by score first.
-int CThreatSolver::CollectThreats(int side, int16_t* moves) const {
+int CThreatSolver::CollectThreats(Side side, int16_t* moves) const {
     int count = 0;
     const int16_t* points = CSearchBoard::Points();
     for (int p = 0; p < CSearchBoard::POINTS; ++p) {
@@ -129,7 +125,7 @@ int CThreatSolver::CollectThreats(int side, int16_t* moves) const {
     return count;
 }
 
-bool CThreatSolver::WinsByThreats(int side, int depth, int* first) {
+bool CThreatSolver::WinsByThreats(Side side, int depth, int* first) {
     const uint64_t key = m_Board.KeyFor(side);
     Known& known = m_Known[key & m_nKnownMask];
     if (known.key == key) {
@@ -144,10 +140,10 @@ bool CThreatSolver::WinsByThreats(int side, int depth, int* first) {
     return wins;
 }
 
-bool CThreatSolver::SolveThreats(int side, int depth, int* first) {
+bool CThreatSolver::SolveThreats(Side side, int depth, int* first) {
     if (WinsByFours(side, depth + 2, first)) return true;
     if (m_nNodes > m_nLimit || m_bOutOfTime || depth <= 0) return false;
-    const int opponent = 1 - side;
+    const Side opponent = Opponent(side);
     if (m_Board.Count(opponent, TH_FIVE) > 0) return false; // fours alone answer a four
     int16_t moves[CSearchBoard::POINTS];
     const int count = CollectThreats(side, moves);
@@ -161,8 +157,8 @@ bool CThreatSolver::SolveThreats(int side, int depth, int* first) {
 
 // Every answer to a three: the points on its lines where the attacker would make a four (the
 // blocks), and the defender's own fours anywhere; in board order either way.
-int CThreatSolver::CollectAnswers(int side, int move, int16_t* answers) const {
-    const int defender = 1 - side;
+int CThreatSolver::CollectAnswers(Side side, int move, int16_t* answers) const {
+    const Side defender = Opponent(side);
     int count = 0;
     if (!m_Board.HasFourMove(defender)) { // the blocks alone, all near the three
         int near = 0;
@@ -184,29 +180,24 @@ int CThreatSolver::CollectAnswers(int side, int move, int16_t* answers) const {
 }
 
 // A four keeps its single block; a three wins only if every answer to it still loses.
-bool CThreatSolver::TriesThreat(int side, int move, int depth) {
+bool CThreatSolver::TriesThreat(Side side, int move, int depth) {
     if (MakesFour(m_Board.ThreatOf(side, move))) return TriesFour(side, move, depth, true);
-    m_Board.Place(move, side);
-    const bool wins = AnswersFail(side, move, depth);
-    m_Board.Remove(move);
-    return wins;
+    const CScopedStone three(m_Board, move, side);
+    return AnswersFail(side, move, depth);
 }
 
 // The defender, to move against side's threats after a three made by move, loses whatever it
 // plays: a four of side's is blocked, an open three answered on its lines or with a four.
-bool CThreatSolver::AnswersFail(int side, int move, int depth) {
+bool CThreatSolver::AnswersFail(Side side, int move, int depth) {
     if (++m_nNodes > m_nLimit || OutOfTime()) return false;
-    const int defender = 1 - side;
+    const Side defender = Opponent(side);
     if (m_Board.Count(defender, TH_FIVE) > 0) return false;
     const int fives = m_Board.Count(side, TH_FIVE);
     if (fives >= 2) return true;
     int next = -1;
     if (fives == 1) {
-        const int block = m_Board.Find(side, TH_FIVE);
-        m_Board.Place(block, defender);
-        const bool wins = WinsByThreats(side, depth - 1, &next);
-        m_Board.Remove(block);
-        return wins;
+        const CScopedStone block(m_Board, m_Board.Find(side, TH_FIVE), defender);
+        return WinsByThreats(side, depth - 1, &next);
     }
     if (m_Board.Count(side, TH_OPEN_FOUR) == 0) return false;
     int16_t answers[CSearchBoard::POINTS];
@@ -219,18 +210,14 @@ bool CThreatSolver::AnswersFail(int side, int move, int depth) {
 
 // After the defender's answer the attacker still wins. A four in answer is blocked, and the
 // three still stands: the defender must answer it again.
-bool CThreatSolver::AnswerHolds(int side, int move, int answer, int depth) {
-    m_Board.Place(answer, 1 - side);
-    int next = -1;
-    bool wins = false;
-    const int fives = m_Board.Count(1 - side, TH_FIVE);
+bool CThreatSolver::AnswerHolds(Side side, int move, int answer, int depth) {
+    const Side defender = Opponent(side);
+    const CScopedStone answered(m_Board, answer, defender);
+    const int fives = m_Board.Count(defender, TH_FIVE);
     if (fives == 1) { // the four goes through the answer: the defender had none before
-        const int block = m_Board.FindFiveNear(1 - side, answer);
-        m_Board.Place(block, side);
-        wins = AnswersFail(side, move, depth);
-        m_Board.Remove(block);
-    } else if (fives == 0)
-        wins = WinsByThreats(side, depth - 1, &next);
-    m_Board.Remove(answer);
-    return wins;
+        const CScopedStone block(m_Board, m_Board.FindFiveNear(defender, answer), side);
+        return AnswersFail(side, move, depth);
+    }
+    int next = -1;
+    return fives == 0 && WinsByThreats(side, depth - 1, &next);
 }

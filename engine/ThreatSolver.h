@@ -20,10 +20,10 @@ class CThreatSolver {
 
     // Whether side, to move, wins by fours within depth of its own moves; the first move goes
     // to first. Gives up (false) once the budget of positions is spent.
-    bool FindWinByFours(int side, int depth, uint64_t budget, int* first);
+    bool FindWinByFours(Side side, int depth, uint64_t budget, int* first);
     // The same with open threes among the attacker's moves: the defender answers a three on
     // the points that stop it or with a four of its own.
-    bool FindWinByThreats(int side, int depth, uint64_t budget, int* first);
+    bool FindWinByThreats(Side side, int depth, uint64_t budget, int* first);
     uint64_t GetNodes() const { return m_nNodes; }
     // The last solve looked at everything it meant to: its "no" is an answer, not a give-up.
     bool WasComplete() const { return m_nNodes <= m_nLimit && !m_bOutOfTime; }
@@ -34,16 +34,16 @@ class CThreatSolver {
 
   private:
     bool OutOfTime();
-    bool WinsByFours(int side, int depth, int* first);
-    int CollectFours(int side, int16_t* moves) const;
-    bool TriesFour(int side, int move, int depth, bool threes);
-    bool WinsByThreats(int side, int depth, int* first);
-    bool SolveThreats(int side, int depth, int* first);
-    int CollectThreats(int side, int16_t* moves) const;
-    int CollectAnswers(int side, int move, int16_t* answers) const;
-    bool TriesThreat(int side, int move, int depth);
-    bool AnswersFail(int side, int move, int depth);
-    bool AnswerHolds(int side, int move, int answer, int depth);
+    bool WinsByFours(Side side, int depth, int* first);
+    int CollectFours(Side side, int16_t* moves) const;
+    bool TriesFour(Side side, int move, int depth, bool threes);
+    bool WinsByThreats(Side side, int depth, int* first);
+    bool SolveThreats(Side side, int depth, int* first);
+    int CollectThreats(Side side, int16_t* moves) const;
+    int CollectAnswers(Side side, int move, int16_t* answers) const;
+    bool TriesThreat(Side side, int move, int depth);
+    bool AnswersFail(Side side, int move, int depth);
+    bool AnswerHolds(Side side, int move, int answer, int depth);
 
     // Positions already solved by threats, won or not within a depth.
     struct Known {

@@ -1,7 +1,7 @@
 // The search board kept up stone by stone against one built afresh from the same stones: taking
-// back the last stone copies saved state back, taking any other works it out again, and either
-// way every point's threat and score, every empty point's worth as a move, the counts, the sums
-// and the hash must be as if the board had been set up from scratch.
+// back a stone copies saved state back, and every point's threat and score, every empty point's
+// worth as a move, the counts, the sums and the hash must be as if the board had been set up
+// from scratch. Stones come off in the reverse of their order; a debug build stops at any other.
 #include "SearchBoard.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@ namespace {
 
 struct Stone {
     int cell;
-    int side;
+    Side side;
 };
 
 void ExpectSameAsFresh(const CSearchBoard& board, const std::vector<Stone>& stones,
@@ -23,7 +23,7 @@ void ExpectSameAsFresh(const CSearchBoard& board, const std::vector<Stone>& ston
         fresh.Place(s.cell, s.side);
     ASSERT_EQ(board.GetStones(), fresh.GetStones()) << where;
     ASSERT_EQ(board.GetHash(), fresh.GetHash()) << where;
-    for (int side = 0; side < 2; ++side) {
+    for (Side side : {Side::WHITE, Side::BLACK}) {
         ASSERT_EQ(board.ScoreSum(side), fresh.ScoreSum(side)) << where;
         for (int threat = 0; threat < TH_LEVELS; ++threat)
             ASSERT_EQ(board.Count(side, threat), fresh.Count(side, threat)) << where;
@@ -33,7 +33,7 @@ void ExpectSameAsFresh(const CSearchBoard& board, const std::vector<Stone>& ston
         const int cell = points[p];
         ASSERT_EQ(board.StoneAt(cell), fresh.StoneAt(cell)) << where << " point " << p;
         ASSERT_EQ(board.IsCandidate(cell), fresh.IsCandidate(cell)) << where << " point " << p;
-        for (int side = 0; side < 2; ++side) {
+        for (Side side : {Side::WHITE, Side::BLACK}) {
             ASSERT_EQ(board.ThreatOf(side, cell), fresh.ThreatOf(side, cell))
                 << where << " point " << p;
             ASSERT_EQ(board.ScoreOf(side, cell), fresh.ScoreOf(side, cell))
@@ -46,30 +46,21 @@ void ExpectSameAsFresh(const CSearchBoard& board, const std::vector<Stone>& ston
     }
 }
 
-struct Walk {
-    const char* name;
-    int lastTakenPercent; // of take-backs: the last stone; the rest take one at random
-};
-
-class SearchBoardWalks : public ::testing::TestWithParam<Walk> {};
-
 // Stones come on dense in the middle and at the edges, and go again, over whole games' worth.
-TEST_P(SearchBoardWalks, MatchABoardBuiltAfresh) {
+TEST(SearchBoard, MatchesABoardBuiltAfreshAsStonesComeAndGo) {
     std::mt19937 random(20261226);
     CSearchBoard board;
     std::vector<Stone> stones;
     for (int step = 0; step < 1500; ++step) {
         const bool take = !stones.empty() && (stones.size() >= 120 || random() % 100 < 40);
         if (take) {
-            const bool last = int(random() % 100) < GetParam().lastTakenPercent;
-            const size_t which = last ? stones.size() - 1 : random() % stones.size();
-            board.Remove(stones[which].cell);
-            stones.erase(stones.begin() + long(which));
+            board.Remove(stones.back().cell);
+            stones.pop_back();
         } else {
             const int x = int(random() % 15), y = int(random() % 15);
             const int cell = CSearchBoard::CellOf(x, y);
             if (!board.IsEmpty(cell)) continue;
-            const int side = int(random() % 2);
+            const Side side = random() % 2 ? Side::BLACK : Side::WHITE;
             board.Place(cell, side);
             stones.push_back(Stone{cell, side});
         }
@@ -83,11 +74,15 @@ TEST_P(SearchBoardWalks, MatchABoardBuiltAfresh) {
     ExpectSameAsFresh(board, stones, "emptied");
 }
 
-INSTANTIATE_TEST_SUITE_P(TakeBacks, SearchBoardWalks,
-                         ::testing::Values(Walk{"LastStoneOnly", 100}, Walk{"AnyStone", 0},
-                                           Walk{"Mixed", 70}),
-                         [](const ::testing::TestParamInfo<Walk>& walk) {
-                             return std::string(walk.param.name);
-                         });
+TEST(SearchBoardDeathTest, AStoneTakenOffOutOfOrderStopsADebugBuild) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "the order is asserted in debug builds only";
+#else
+    CSearchBoard board;
+    board.Place(CSearchBoard::CellOf(7, 7), Side::BLACK);
+    board.Place(CSearchBoard::CellOf(8, 8), Side::WHITE);
+    EXPECT_DEATH(board.Remove(CSearchBoard::CellOf(7, 7)), "reverse of their order");
+#endif
+}
 
 } // namespace

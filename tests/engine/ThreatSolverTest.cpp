@@ -84,7 +84,7 @@ void Copy(const PlainBoard& plain, CSearchBoard& board) {
     for (int x = 0; x < 15; ++x)
         for (int y = 0; y < 15; ++y)
             if (plain.At(x, y) != CELL_EMPTY)
-                board.Place(CSearchBoard::CellOf(x, y), plain.At(x, y));
+                board.Place(CSearchBoard::CellOf(x, y), SideOfStone(plain.At(x, y)));
 }
 
 Solved SolveThreats(const PlainBoard& plain, int side, int depth) {
@@ -93,7 +93,7 @@ Solved SolveThreats(const PlainBoard& plain, int side, int depth) {
     CThreatSolver solver(board);
     solver.Start(std::chrono::steady_clock::now(), false, nullptr);
     int first = -1;
-    const bool wins = solver.FindWinByThreats(side, depth, BUDGET, &first);
+    const bool wins = solver.FindWinByThreats(SideOfStone(side), depth, BUDGET, &first);
     return Solved{wins, BoardPos{CSearchBoard::XOf(first), CSearchBoard::YOf(first)}};
 }
 
@@ -136,11 +136,11 @@ TEST(ThreatSolver, ASolveCutShortBySpentBudgetIsNotComplete) {
     CThreatSolver solver(board);
     solver.Start(std::chrono::steady_clock::now(), false, nullptr);
     int first = -1;
-    EXPECT_FALSE(solver.FindWinByThreats(CELL_BLACK, 1, 3, &first));
+    EXPECT_FALSE(solver.FindWinByThreats(Side::BLACK, 1, 3, &first));
     EXPECT_FALSE(solver.WasComplete());
-    EXPECT_FALSE(solver.FindWinByThreats(CELL_WHITE, 1, BUDGET, &first));
+    EXPECT_FALSE(solver.FindWinByThreats(Side::WHITE, 1, BUDGET, &first));
     EXPECT_TRUE(solver.WasComplete());
-    EXPECT_TRUE(solver.FindWinByThreats(CELL_BLACK, 1, BUDGET, &first));
+    EXPECT_TRUE(solver.FindWinByThreats(Side::BLACK, 1, BUDGET, &first));
 }
 
 // Positions drawn from a fixed seed where black wins by one three and fours but not by fours

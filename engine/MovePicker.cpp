@@ -1,0 +1,54 @@
+#include "MovePicker.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+uint64_t Mix(uint64_t z) {
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+} // namespace
+
+CMovePicker::CMovePicker(const CSearchBoard& board) : m_Board(board) {
+    SetSeed(0);
+}
+
+void CMovePicker::SetSeed(uint32_t seed) {
+    for (int cell = 0; cell < CSearchBoard::CELLS; ++cell)
+        m_Noise[cell] = uint8_t(Mix(uint64_t(seed) << 16 | uint64_t(cell)) & 3u);
+}
+
+int CMovePicker::OrderKey(Side side, int cell) const {
+    return m_Board.AttackOf(side, cell) + m_Board.ScoreOf(Opponent(side), cell) + m_Noise[cell];
+}
+
+// Against an open three of the opponent's, own fours and the blocks of the three.
+int CMovePicker::Pick(Side side, int ttMove, int width, bool horizon, int16_t* moves) const {
+    const bool defend = m_Board.Count(Opponent(side), TH_OPEN_FOUR) > 0;
+    // Key and cell in one word, best first once sorted; the cell breaks ties.
+    uint64_t keyed[CSearchBoard::POINTS];
+    int count = 0;
+    const int16_t* points = CSearchBoard::Points();
+    for (int p = 0; p < CSearchBoard::POINTS; ++p) {
+        const int cell = points[p];
+        if (!m_Board.IsCandidate(cell) || (defend && !Defends(side, cell, horizon))) continue;
+        const uint64_t key = cell == ttMove ? UINT32_MAX : uint64_t(OrderKey(side, cell));
+        keyed[count++] = key << 16 | uint64_t(cell);
+    }
+    const int kept = defend ? count : std::min(count, width);
+    std::partial_sort(keyed, keyed + kept, keyed + count, std::greater<uint64_t>());
+    for (int i = 0; i < kept; ++i)
+        moves[i] = int16_t(keyed[i] & 0xFFFF);
+    return kept;
+}
+
+// An own four always answers: it comes first, and the three waits.
+bool CMovePicker::Defends(Side side, int cell, bool horizon) const {
+    if (MakesFour(m_Board.ThreatOf(side, cell))) return true;
+    const int other = m_Board.ThreatOf(Opponent(side), cell);
+    return horizon ? other == TH_OPEN_FOUR : MakesFour(other);
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The tree search: negamax alpha-beta with a null window after the first move, late quiet moves
+// looked at shallower first, the one block of a four searched as deep as the node before it, and
+// past the horizon the opponent's threats answered before the position is judged. It counts its
+// positions with the threat solver's against one budget, and ends at the deadline, the node
+// limit or a stop from another thread.
+#include "Evaluation.h"
+#include "MovePicker.h"
+#include "SearchBoard.h"
+#include "SearchLimits.h"
+#include "Side.h"
+#include "ThreatSolver.h"
+#include "TranspositionTable.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+
+// A move at the root, with what the root's policy learnt of it (the search does not read it).
+struct RootMove {
+    int16_t cell;
+    int8_t loss;
+};
+
+class CSearch {
+  public:
+    static constexpr int INFINITE = 32000;
+
+    CSearch(CSearchBoard& board, CTranspositionTable& table, const CMovePicker& picker,
+            const CThreatSolver& solver);
+
+    // A new choice: its limits count from start; stop ends it from any thread.
+    void Start(const SearchLimits& limits, std::chrono::steady_clock::time_point start,
+               const std::atomic<bool>* stop);
+    // The best of count root moves for side at depth; best gets its index. After an abort the
+    // answer is the best of the moves searched in full, and best moves only for one that beat
+    // the first.
+    int SearchRoot(Side side, int depth, const RootMove* moves, int count, int* best);
+    bool Aborted() const { return m_bAborted; }
+    // The search's positions and the solver's, against the one budget.
+    uint64_t GetNodes() const { return m_nNodes + m_Solver.GetNodes(); }
+    const SearchLimits& GetLimits() const { return m_Limits; }
+    bool HasDeadline() const { return m_Limits.milliseconds > 0; }
+    int64_t ElapsedMilliseconds() const;
+
+  private:
+    int Negamax(Side side, int depth, int alpha, int beta, int ply);
+    int AnswerFour(Side side, int depth, int alpha, int beta, int ply);
+    int SearchMove(Side side, int cell, bool first, int depth, int alpha, int beta, int ply,
+                   int reduction);
+    int Reduction(Side side, int cell, int index, int depth) const;
+    bool Quiet(Side side, int cell) const;
+    bool WinsByTwoThreats(Side side) const;
+    bool MustAnswer(Side side, int ply) const;
+    bool Exhausted();
+
+    static constexpr int MAX_PLY = 60;
+    static constexpr int WIDTH = 14; // moves tried where nothing is forced
+
+    CSearchBoard& m_Board;
+    CTranspositionTable& m_Table;
+    const CMovePicker& m_Picker;
+    const CThreatSolver& m_Solver;
+    SearchLimits m_Limits;
+    std::chrono::steady_clock::time_point m_Start;
+    const std::atomic<bool>* m_pStop = nullptr;
+    uint64_t m_nNodes = 0;
+    int m_nIteration = 0; // the depth being searched
+    bool m_bAborted = false;
+};
