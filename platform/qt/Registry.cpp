@@ -1,4 +1,5 @@
 #include "Registry.h"
+#include "RegistryReload.h"
 #include "RegistryStore.h"
 
 LONG RegOpenKeyEx(HKEY parent, const WCHAR* subKey, DWORD, DWORD, HKEY* result) {

@@ -2,6 +2,7 @@
 #include "PlatformDebug.h"
 #include "ResourceTable.h"
 #include "SoundOutput.h"
+#include "SoundSink.h"
 
 namespace {
 CSoundSink* g_sink = nullptr; // nullptr: the real output

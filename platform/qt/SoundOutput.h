@@ -4,7 +4,7 @@
 // the audio stack) or at the first sound. The main thread never waits for that thread: a sound
 // asked for before the backend is ready is dropped, and an opener still at work at exit is left
 // behind. Without the plugin, with a damaged one, or without a device, the game is silent.
-#include "Sound.h"
+#include "SoundSink.h"
 
 #include <memory>
 #include <string>

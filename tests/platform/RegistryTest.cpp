@@ -1,5 +1,6 @@
 // The registry stand-in: values through the .reg file, buffer rules, damaged files.
 #include "Registry.h"
+#include "RegistryReload.h"
 #include "RegistryText.h"
 #include "ResourceTable.h"
 

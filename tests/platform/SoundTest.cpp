@@ -6,6 +6,7 @@
 #include "ResourceTable.h"
 #include "SoundBackend.h"
 #include "SoundOutput.h"
+#include "SoundSink.h"
 #include "TempDir.h"
 #include "TestResources.h"
 

@@ -3,6 +3,7 @@
 #include "Registry.h"
 #include "PlatformProbe.h"
 #include "RegistryKey.h"
+#include "RegistryReload.h"
 #include "Settings.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 // Takes the place of the audio output and records which WAVE ids the game played, each with the
 // number of stones on the board at that moment (so a test can tell "before the stone").
-#include "Sound.h"
+#include "SoundSink.h"
 
 #include <vector>
 

@@ -2,6 +2,7 @@
 
 #include "PlatformProbe.h"
 #include "Registry.h"
+#include "RegistryReload.h"
 
 #include <QFile>
 #include <cstring>

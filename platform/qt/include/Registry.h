@@ -47,7 +47,3 @@ LONG RegSetValueEx(HKEY key, const WCHAR* name, DWORD reserved, DWORD type, cons
 // Writes the changes made so far; ERROR_WRITE_FAULT when they could not be stored in the file
 // (they still hold for this run, and the next close retries).
 LONG RegCloseKey(HKEY key);
-
-// Test seam: forget what was read (the file is read again at next use; open handles become
-// stale).
-void RegistryReloadForTests();

@@ -2,14 +2,6 @@
 // Short sounds from the game's WAVE resources, played without waiting for them.
 #include "PlatformTypes.h"
 
-// Where played sounds go; tests put in one that records the ids.
-class CSoundSink {
-  public:
-    virtual ~CSoundSink();
-    virtual void Play(UINT waveId) = 0;
-};
-
-void SetSoundSink(CSoundSink* sink); // nullptr: the real audio output again
 // FALSE when no WAVE resource has this id. Never blocks; silent when there is no audio output.
 BOOL PlayWaveResource(UINT waveId);
 // Opens the audio output ahead of the first sound without blocking, e.g. after the first frame;
