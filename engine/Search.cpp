@@ -21,14 +21,12 @@ constexpr int REDUCE_FROM = 3;
 constexpr int REDUCE_DEPTH = 3;
 constexpr int REDUCE_TWICE_FROM = 6;
 constexpr int REDUCE_TWICE_DEPTH = 5;
-// How far past the iteration's depth the opponent's win by two threats is still answered.
-constexpr int PAST_HORIZON = 4;
 
 } // namespace
 
-CSearch::CSearch(CSearchBoard& board, CTranspositionTable& table, const CMovePicker& picker,
+CSearch::CSearch(CSearchBoard& board, CTranspositionTable* table, const CMovePicker& picker,
                  const CThreatSolver& solver)
-    : m_Board(board), m_Table(table), m_Picker(picker), m_Solver(solver) {}
+    : m_Board(board), m_pTable(table), m_Picker(picker), m_Solver(solver) {}
 
 void CSearch::Start(const SearchLimits& limits, std::chrono::steady_clock::time_point start,
                     const std::atomic<bool>* stop) {
@@ -72,15 +70,8 @@ int CSearch::Negamax(Side side, int depth, int alpha, int beta, int ply) {
 
     const uint64_t key = m_Board.KeyFor(side);
     int ttMove = -1;
-    if (const CTranspositionTable::Entry* entry = m_Table.Probe(key)) {
-        ttMove = entry->move;
-        const int stored = ScoreFromTable(entry->score, ply);
-        if (entry->depth >= depth &&
-            (entry->bound == CTranspositionTable::BOUND_EXACT ||
-             (entry->bound == CTranspositionTable::BOUND_LOWER && stored >= beta) ||
-             (entry->bound == CTranspositionTable::BOUND_UPPER && stored <= alpha)))
-            return stored;
-    }
+    int stored = 0;
+    if (Probe(key, depth, alpha, beta, ply, &stored, &ttMove)) return stored;
     int16_t moves[CSearchBoard::POINTS];
     const int count = m_Picker.Pick(side, ttMove, WIDTH, horizon, moves);
     if (count == 0) return CEvaluation::Evaluate(m_Board, side);
@@ -102,8 +93,23 @@ int CSearch::Negamax(Side side, int depth, int alpha, int beta, int ply) {
         bestScore >= beta ? CTranspositionTable::BOUND_LOWER
                           : (bestScore > startAlpha ? CTranspositionTable::BOUND_EXACT
                                                     : CTranspositionTable::BOUND_UPPER);
-    m_Table.Store(key, ScoreToTable(bestScore, ply), bestMove, depth, bound);
+    if (m_pTable != nullptr)
+        m_pTable->Store(key, ScoreToTable(bestScore, ply), bestMove, depth, bound);
     return bestScore;
+}
+
+// What the table knows of the position: its move for the ordering, and a score to answer with
+// when it was searched at least as deep and its bound settles this window.
+bool CSearch::Probe(uint64_t key, int depth, int alpha, int beta, int ply, int* score,
+                    int* move) const {
+    const CTranspositionTable::Entry* entry = m_pTable ? m_pTable->Probe(key) : nullptr;
+    if (entry == nullptr) return false;
+    *move = entry->move;
+    *score = ScoreFromTable(entry->score, ply);
+    return entry->depth >= depth &&
+           (entry->bound == CTranspositionTable::BOUND_EXACT ||
+            (entry->bound == CTranspositionTable::BOUND_LOWER && *score >= beta) ||
+            (entry->bound == CTranspositionTable::BOUND_UPPER && *score <= alpha));
 }
 
 // The one block of the opponent's four, searched as deep as the position before it.

@@ -25,8 +25,12 @@ struct RootMove {
 class CSearch {
   public:
     static constexpr int INFINITE = 32000;
+    static constexpr int WIDTH = 14; // moves tried where nothing is forced
+    // How far past the iteration's depth the opponent's win by two threats is still answered.
+    static constexpr int PAST_HORIZON = 4;
 
-    CSearch(CSearchBoard& board, CTranspositionTable& table, const CMovePicker& picker,
+    // Without a table (nullptr) every position is searched afresh.
+    CSearch(CSearchBoard& board, CTranspositionTable* table, const CMovePicker& picker,
             const CThreatSolver& solver);
 
     // A new choice: its limits count from start; stop ends it from any thread.
@@ -45,6 +49,7 @@ class CSearch {
 
   private:
     int Negamax(Side side, int depth, int alpha, int beta, int ply);
+    bool Probe(uint64_t key, int depth, int alpha, int beta, int ply, int* score, int* move) const;
     int AnswerFour(Side side, int depth, int alpha, int beta, int ply);
     int SearchMove(Side side, int cell, bool first, int depth, int alpha, int beta, int ply,
                    int reduction);
@@ -55,10 +60,9 @@ class CSearch {
     bool Exhausted();
 
     static constexpr int MAX_PLY = 60;
-    static constexpr int WIDTH = 14; // moves tried where nothing is forced
 
     CSearchBoard& m_Board;
-    CTranspositionTable& m_Table;
+    CTranspositionTable* m_pTable;
     const CMovePicker& m_Picker;
     const CThreatSolver& m_Solver;
     SearchLimits m_Limits;

@@ -59,7 +59,7 @@ class CSearchPlayer : public CPlayer {
     CThreatSolver m_Solver{m_Board};
     CTranspositionTable m_Table;
     CMovePicker m_Picker{m_Board};
-    CSearch m_Search{m_Board, m_Table, m_Picker, m_Solver};
+    CSearch m_Search{m_Board, &m_Table, m_Picker, m_Solver};
     size_t m_nMemoryBytes;
     bool m_bMemoryTaken = false;
     uint64_t m_nMoveNodes;

@@ -172,4 +172,45 @@ TEST(ThreatSolver, AWinByAThreeHoldsAgainstEveryReply) {
     EXPECT_EQ(withoutFours, WANTED);
 }
 
+// Wins by fours as the solver finds them against the plain board's exhaustive search, on
+// positions drawn from a fixed seed: every win the plain board finds within a few fours the
+// solver finds within as many, and every win the solver reports holds on the plain board, its
+// first move included (the solver may also end on an open four, one four more).
+TEST(ThreatSolver, FindsExactlyTheWinsByFoursThePlainBoardFinds) {
+    std::mt19937 random(20270104);
+    int wins = 0, none = 0;
+    constexpr int WANTED = 8;
+    for (int trial = 0; trial < 3000 && (wins < WANTED || none < WANTED); ++trial) {
+        PlainBoard plain;
+        const int stones = 14 + int(random() % 12);
+        for (int placed = 0; placed < stones;) {
+            const int x = 3 + int(random() % 9), y = 3 + int(random() % 9);
+            const int side = placed % 2 == 0 ? CELL_BLACK : CELL_WHITE;
+            if (plain.At(x, y) != CELL_EMPTY || plain.MakesFive(x, y, side)) continue;
+            plain.Set(x, y, side);
+            ++placed;
+        }
+        if (!plain.Fives(CELL_BLACK).empty() || !plain.Fives(CELL_WHITE).empty()) continue;
+        const bool plainWins = plain.WinsByFours(CELL_BLACK, FOURS);
+        if ((plainWins ? wins : none) >= WANTED || (!plainWins && !plain.HasFour(CELL_BLACK)))
+            continue;
+        ++(plainWins ? wins : none);
+        CSearchBoard board;
+        Copy(plain, board);
+        CThreatSolver solver(board);
+        solver.Start(std::chrono::steady_clock::now(), false, nullptr);
+        int first = -1;
+        const bool found = solver.FindWinByFours(Side::BLACK, FOURS, BUDGET, &first);
+        ASSERT_TRUE(solver.WasComplete());
+        EXPECT_TRUE(found || !plainWins) << "a win the solver missed in\n" << plain.Picture();
+        if (!found) continue;
+        const int x = CSearchBoard::XOf(first), y = CSearchBoard::YOf(first);
+        EXPECT_TRUE(plain.FourWins(x, y, CELL_BLACK, FOURS + 1))
+            << "first move " << x << "," << y << " wins nothing in\n"
+            << plain.Picture();
+    }
+    EXPECT_EQ(wins, WANTED);
+    EXPECT_EQ(none, WANTED);
+}
+
 } // namespace
