@@ -1,11 +1,25 @@
 #include "BrainOptions.h"
 
+#include "Levels.h"
 #include "TextScanner.h"
 
+#include <cctype>
 #include <cstring>
-#include <iterator>
 #include <limits>
 #include <utility>
+
+namespace {
+
+// The level's name as the command line spells it: "Master" is master.
+bool NamesLevel(const char* arg, int level) {
+    const char* name = LevelName(level);
+    size_t i = 0;
+    for (; name[i] != '\0'; ++i)
+        if (arg[i] != std::tolower(static_cast<unsigned char>(name[i]))) return false;
+    return arg[i] == '\0';
+}
+
+} // namespace
 
 CBrainOptions::Action CBrainOptions::Parse(int argc, const char* const* argv) {
     for (int i = 0; i < argc; ++i) {
@@ -29,9 +43,8 @@ CBrainOptions::Action CBrainOptions::Fail(std::string error) {
 }
 
 bool CBrainOptions::ParseLevel(const char* name) {
-    const char* const names[] = {"easy", "normal", "hard", "master"};
-    for (int level = 0; level < int(std::size(names)); ++level) {
-        if (std::strcmp(name, names[level]) != 0) continue;
+    for (int level = 0; level < LevelCount(); ++level) {
+        if (!NamesLevel(name, level)) continue;
         m_nLevel = level;
         return true;
     }

@@ -1,5 +1,6 @@
 #pragma once
 // The command line of pbrain-fivora: --level easy|normal|hard|master, --seed N, --help, --version.
+#include "Levels.h"
 #include "PlatformTypes.h"
 
 #include <string>
@@ -21,7 +22,8 @@ class CBrainOptions {
     bool ParseLevel(const char* name);
     bool ParseSeed(const char* text);
 
-    int m_nLevel = 3; // Master: managers start brains without arguments, and want the strongest
+    // Master: managers start brains without arguments, and want the strongest.
+    int m_nLevel = MasterLevel();
     bool m_bSeed = false;
     DWORD m_nSeed = 0;
     std::string m_Error;

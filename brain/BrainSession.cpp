@@ -1,8 +1,8 @@
 #include "BrainSession.h"
 
 #include "FivoraVersion.h"
-#include "PlatformClock.h"
-#include "SearchBudget.h"
+#include "Levels.h"
+#include "PlayerFactory.h"
 #include "TextScanner.h"
 
 #include <algorithm>
@@ -12,8 +12,6 @@
 namespace {
 
 const char kMalformedPoint[] = "malformed point, expected x,y";
-// What Master falls back on where the search cannot go.
-constexpr int kHardLevel = 2;
 
 void Reply(std::string* replies, std::string_view text) {
     replies->append(text);
@@ -38,6 +36,14 @@ const char* ReadPoint(CTextScanner* scanner, int* x, int* y) {
     return nullptr;
 }
 
+// The strongest level that plays without a search.
+int StrongestChooserLevel() {
+    int strongest = 0;
+    for (int level = 0; level < LevelCount(); ++level)
+        if (!FindLevel(level)->searches) strongest = level;
+    return strongest;
+}
+
 // The whole argument text as one point.
 const char* ReadOnlyPoint(std::string_view args, int* x, int* y) {
     CTextScanner scanner(args);
@@ -48,13 +54,8 @@ const char* ReadOnlyPoint(std::string_view args, int* x, int* y) {
 
 } // namespace
 
-CBrainSession::CBrainSession(int level, std::optional<uint32_t> seed) : m_nNextSeed(seed) {
-    m_Board.SetLevel(level == LEVEL_MASTER ? kHardLevel : level);
-    if (level != LEVEL_MASTER) return;
-    // The whole table now, while no clock runs; a memory limit shrinks it when it comes.
-    m_nTableBytes = CSearchBudget::TableBytes(0);
-    m_pSearch = std::make_unique<CSearchPlayer>(m_nTableBytes, seed ? *seed : GetTickCount());
-}
+CBrainSession::CBrainSession(int level, std::optional<uint32_t> seed)
+    : m_nLevel(level), m_nSeed(seed) {}
 
 bool CBrainSession::HandleLine(std::string_view line, bool cut, std::string* replies) {
     CTextScanner scanner(line);
@@ -219,7 +220,8 @@ void CBrainSession::Info(std::string_view args, std::string*) {
     CTextScanner scanner(args);
     const std::string_view key = scanner.ReadWord();
     m_Info.Set(key, scanner.Rest());
-    if (m_pSearch && key == "max_memory") FitTable(); // before the move's clock runs
+    // A new limit is met at the next move; the old table goes now, before the move's clock runs.
+    if (m_pPlayer && m_pPlayer->Thinks() && MemoryBytes() != m_nPlayerMemory) m_pPlayer.reset();
 }
 
 void CBrainSession::About(std::string_view, std::string* replies) {
@@ -237,41 +239,43 @@ void CBrainSession::AnswerMove(std::string* replies) {
     Reply(replies, std::to_string(move.x) + "," + std::to_string(move.y));
 }
 
+// The clock counts from here: a table made at this move takes its time from the search's.
 bool CBrainSession::ChooseMove(BoardPos* move) {
-    m_Position.CopyTo(&m_Board);
-    const int side = m_Position.OwnColour();
-    // The search knows black and white stones only: a continuous game's markers would look free.
-    if (!m_pSearch || m_Position.MarkerCount() != 0)
-        return m_Board.ChooseMoveSeeded(move, side, NextChooserSeed()) != 0;
-    return SearchMove(side, move);
-}
-
-uint32_t CBrainSession::NextChooserSeed() {
-    if (!m_nNextSeed) return GetTickCount();
-    return (*m_nNextSeed)++;
-}
-
-// The budget counts from here: a table resized for a new limit takes its time from the search's.
-bool CBrainSession::SearchMove(int side, BoardPos* move) {
     const auto start = std::chrono::steady_clock::now();
-    FitTable();
-    const int64_t budget =
-        CSearchBudget::MoveMilliseconds(m_Info, m_Position.OwnCount(), FiveToMakeOrStop(side));
-    m_pSearch->SetPosition(m_Board);
-    const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(
-        std::chrono::steady_clock::now() - start);
-    SearchLimits limits;
-    limits.milliseconds = std::max<int64_t>(budget - spent.count(), 1);
-    return m_pSearch->Choose(SideOfStone(side), limits, move) != 0;
+    m_Position.CopyTo(&m_Board);
+    const Side side = SideOfStone(m_Position.OwnColour());
+    CPlayer& player = PlayerFor(m_Position);
+    player.SetPosition(m_Board);
+    SearchLimits limits =
+        m_Info.GetClock().MoveLimits(m_Position.OwnCount(), FiveToMakeOrStop(side));
+    const int64_t spent = std::chrono::duration_cast<std::chrono::milliseconds>(
+                              std::chrono::steady_clock::now() - start)
+                              .count();
+    limits.milliseconds = std::max<int64_t>(limits.milliseconds - spent, 1);
+    if (limits.softMilliseconds != 0)
+        limits.softMilliseconds = std::max<int64_t>(limits.softMilliseconds - spent, 1);
+    return player.Choose(side, limits, move) != 0;
+}
+
+CPlayer& CBrainSession::PlayerFor(const CPosition& position) {
+    if (!m_pPlayer) {
+        m_nPlayerMemory = MemoryBytes();
+        m_pPlayer = MakePlayer(m_nLevel, m_nSeed, m_nPlayerMemory);
+    }
+    // The search knows black and white stones only: a continuous game's markers would look free.
+    if (position.MarkerCount() == 0 || !m_pPlayer->Thinks()) return *m_pPlayer;
+    if (!m_pMarkerPlayer) m_pMarkerPlayer = MakePlayer(StrongestChooserLevel(), m_nSeed);
+    return *m_pMarkerPlayer;
 }
 
 // Either side one stone short of five: the move is decided, there is nothing to think over.
-bool CBrainSession::FiveToMakeOrStop(int side) {
-    const int opponent = side == CELL_BLACK ? CELL_WHITE : CELL_BLACK;
+bool CBrainSession::FiveToMakeOrStop(Side side) {
+    const int own = StoneOf(side);
+    const int opponent = StoneOf(Opponent(side));
     for (int x = 0; x < BOARD_SIZE; ++x) {
         for (int y = 0; y < BOARD_SIZE; ++y) {
             if (m_Board.GetCell(x, y) != CELL_EMPTY) continue;
-            if (m_Board.ClassifyPoint(x, y, side) == PC_FIVE ||
+            if (m_Board.ClassifyPoint(x, y, own) == PC_FIVE ||
                 m_Board.ClassifyPoint(x, y, opponent) == PC_FIVE)
                 return true;
         }
@@ -279,24 +283,19 @@ bool CBrainSession::FiveToMakeOrStop(int side) {
     return false;
 }
 
-// The table the memory limit allows. Shrinking passes through the smallest table, so that the
-// old and the new one are never both held at full size; a size that cannot be had keeps the
-// table there is.
-void CBrainSession::FitTable() {
-    const size_t wanted = CSearchBudget::TableBytes(m_Info.GetMaxMemory());
-    if (wanted == m_nTableBytes) return;
-    if (wanted < m_nTableBytes && m_pSearch->SetMemory(CSearchBudget::MIN_TABLE_BYTES))
-        m_nTableBytes = CSearchBudget::MIN_TABLE_BYTES;
-    if (wanted != m_nTableBytes && m_pSearch->SetMemory(wanted)) m_nTableBytes = wanted;
+// All the memory the manager allows goes to the search: the program beside it takes a few MiB.
+size_t CBrainSession::MemoryBytes() const {
+    const int64_t limit = m_Info.GetMaxMemory();
+    return limit > 0 ? size_t(limit) : 0;
 }
 
 // Said once per rule value, just before an answer, where the manager reads it.
 void CBrainSession::WarnAboutRule(std::string* replies) {
-    const int64_t rule = m_Info.GetRule();
-    if (m_Info.PlaysRule() || (m_bRuleWarned && m_nWarnedRule == rule)) return;
+    const std::string& rule = m_Info.GetRuleText();
+    if (m_Info.PlaysRule() || (m_bRuleWarned && m_WarnedRule == rule)) return;
     m_bRuleWarned = true;
-    m_nWarnedRule = rule;
-    Reply(replies, "MESSAGE Fivora plays five or more in a row only; it keeps to that instead of "
-                   "rule " +
-                       std::to_string(rule));
+    m_WarnedRule = rule;
+    Reply(replies,
+          "MESSAGE Fivora plays five or more in a row only; it keeps to that instead of rule " +
+              rule);
 }

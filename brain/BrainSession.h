@@ -1,13 +1,12 @@
 #pragma once
 // One brain as a manager sees it: takes the protocol's command lines one at a time and gives the
-// answer lines for each. Moves are the engine's choice for the brain's side at its level: the
-// one-ply chooser for Easy to Hard, the search within the manager's limits for Master; the
-// opening move is the centre as in the game. The board is 15 x 15 and the rule five or more in a
-// row.
+// answer lines for each. Moves are the engine's player's for the brain's side at its level,
+// within the manager's clocks and memory; the opening move is the centre as in the game. The
+// board is 15 x 15 and the rule five or more in a row.
 #include "Board.h"
 #include "MatchInfo.h"
+#include "Player.h"
 #include "Position.h"
-#include "SearchPlayer.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -18,11 +17,9 @@
 
 class CBrainSession {
   public:
-    static constexpr int LEVEL_MASTER = 3;
-
-    // level 0-2 for the chooser's tables, LEVEL_MASTER for the search. The seed decides among
-    // equal moves: the search's, and the chooser's at the first move (one more at each next);
-    // without one, both take it from the clock, as the game does.
+    // level: one of engine/Levels.h. The seed decides among equal moves (the one-move chooser
+    // takes one more at each move); without one, the player takes it from the clock, as the
+    // game does.
     CBrainSession(int level, std::optional<uint32_t> seed);
     CBrainSession(const CBrainSession&) = delete;
     CBrainSession& operator=(const CBrainSession&) = delete;
@@ -53,17 +50,21 @@ class CBrainSession {
     // The brain's move on the current position, after a note on the rule if one is due.
     void AnswerMove(std::string* replies);
     bool ChooseMove(BoardPos* move);
-    uint32_t NextChooserSeed();
-    bool SearchMove(int side, BoardPos* move);
-    bool FiveToMakeOrStop(int side);
-    void FitTable();
+    CPlayer& PlayerFor(const CPosition& position);
+    bool FiveToMakeOrStop(Side side);
+    size_t MemoryBytes() const;
     void WarnAboutRule(std::string* replies);
     bool Started(std::string* replies) const;
 
+    const int m_nLevel;
+    const std::optional<uint32_t> m_nSeed;
     CBoard m_Board;
-    std::unique_ptr<CSearchPlayer> m_pSearch; // Master only
-    size_t m_nTableBytes = 0;
-    std::optional<uint32_t> m_nNextSeed; // the chooser's, when seeded
+    // Made at the first move, so that a memory limit sent before it sizes its table; made again
+    // when the limit changes.
+    std::unique_ptr<CPlayer> m_pPlayer;
+    size_t m_nPlayerMemory = 0;
+    // Where the player cannot go (a continuous game's markers): the strongest one-move chooser.
+    std::unique_ptr<CPlayer> m_pMarkerPlayer;
     CPosition m_Position;
     CPosition m_Incoming; // the position a BOARD block is building
     CMatchInfo m_Info;
@@ -71,5 +72,5 @@ class CBrainSession {
     std::string m_BlockError; // why the BOARD block being read cannot be taken; empty if it can
     bool m_bStarted = false;
     bool m_bRuleWarned = false;
-    int64_t m_nWarnedRule = 0;
+    std::string m_WarnedRule;
 };

@@ -1,7 +1,7 @@
 // The level each command line leaves the brain at: Master unless told otherwise, since managers
 // start brains without arguments.
 #include "BrainOptions.h"
-#include "BrainSession.h"
+#include "Levels.h"
 
 #include <gtest/gtest.h>
 
@@ -18,15 +18,15 @@ struct LevelCase {
 TEST(BrainOptionsTest, ChoosesTheLevel) {
     using Action = CBrainOptions::Action;
     const LevelCase cases[] = {
-        {{}, Action::PLAY, CBrainSession::LEVEL_MASTER},
-        {{"--seed", "7"}, Action::PLAY, CBrainSession::LEVEL_MASTER},
-        {{"--level", "master"}, Action::PLAY, CBrainSession::LEVEL_MASTER},
+        {{}, Action::PLAY, MasterLevel()},
+        {{"--seed", "7"}, Action::PLAY, MasterLevel()},
+        {{"--level", "master"}, Action::PLAY, MasterLevel()},
         {{"--level", "easy"}, Action::PLAY, 0},
         {{"--level", "normal"}, Action::PLAY, 1},
         {{"--level", "hard"}, Action::PLAY, 2},
-        {{"--level", "hard", "--level", "master"}, Action::PLAY, CBrainSession::LEVEL_MASTER},
-        {{"--level", "grandmaster"}, Action::FAIL, CBrainSession::LEVEL_MASTER},
-        {{"--level", "3"}, Action::FAIL, CBrainSession::LEVEL_MASTER},
+        {{"--level", "hard", "--level", "master"}, Action::PLAY, MasterLevel()},
+        {{"--level", "grandmaster"}, Action::FAIL, MasterLevel()},
+        {{"--level", "3"}, Action::FAIL, MasterLevel()},
     };
     for (const LevelCase& c : cases) {
         CBrainOptions options;
