@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -263,6 +264,52 @@ mode_t CurrentUmask() {
     return mode_t(mask);
 }
 
+std::string FolderOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+}
+
+// The file a chain of links at path ends at (path itself when it is no link); false when a link
+// cannot be read or the chain runs past the system's own limit.
+bool FollowLinks(std::string& path) {
+    for (int hop = 0; hop < 40; ++hop) {
+        char target[PATH_MAX];
+        const ssize_t n = readlink(path.c_str(), target, sizeof target);
+        if (n < 0) return errno == EINVAL || errno == ENOENT; // no link (or nothing) there
+        if (n == 0 || size_t(n) == sizeof target) return false;
+        const std::string to(target, size_t(n));
+        path = to.front() == '/' ? to : FolderOf(path) + "/" + to;
+    }
+    return false;
+}
+
+// The mode a replacement takes: the replaced file's own; for a new name, the one asked for less
+// the umask. Nothing when the file's owner may not write it: a file made read-only stays as it is.
+std::optional<mode_t> ReplacementMode(const std::string& path, unsigned mode) {
+    const mode_t asked = mode_t(mode) & ~CurrentUmask() & 0777;
+    struct stat info;
+    if (stat(path.c_str(), &info) != 0)
+        return errno == ENOENT ? std::optional(asked) : std::nullopt;
+    if (!S_ISREG(info.st_mode)) return asked; // a folder or FIFO: the rename decides
+    if ((info.st_mode & S_IWUSR) == 0 || access(path.c_str(), W_OK) != 0) return std::nullopt;
+    return info.st_mode & 0777;
+}
+
+// "<name>.tmp.<pid>.XXXXXX" beside the file, the name cut short where the whole would pass the
+// folder's limit on a name's length: the temporary fits whenever the file's own name does.
+std::string TemporaryPathFor(const std::string& path, const std::string& folder) {
+    const std::string suffix =
+        kTemporaryMark + std::to_string(getpid()) + "." + std::string(kRandomChars, 'X');
+    const long limit = pathconf(folder.c_str(), _PC_NAME_MAX);
+    const size_t nameMax = limit > 0 ? size_t(limit) : size_t(NAME_MAX);
+    const size_t slash = path.rfind('/');
+    const size_t nameLength = slash == std::string::npos ? path.size() : path.size() - slash - 1;
+    const size_t cut = nameLength + suffix.size() > nameMax
+                           ? std::min(nameLength, nameLength + suffix.size() - nameMax)
+                           : 0;
+    return path.substr(0, path.size() - cut) + suffix;
+}
+
 void SyncFolder(const std::string& folder) {
     const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
@@ -273,20 +320,24 @@ void SyncFolder(const std::string& folder) {
 
 } // namespace
 
+void IgnoreFileSizeLimitSignal() {
+    signal(SIGXFSZ, SIG_IGN);
+}
+
 bool WriteWholeFile(const char* nativePath, const void* bytes, size_t size, bool replace,
                     unsigned mode) {
     if (nativePath == nullptr || nativePath[0] == 0 || (bytes == nullptr && size > 0)) return false;
-    const std::string path = nativePath;
-    const size_t slash = path.rfind('/');
-    const std::string folder =
-        slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+    std::string path = nativePath;
+    if (replace && !FollowLinks(path)) return false;
+    const std::optional<mode_t> fileMode =
+        replace ? ReplacementMode(path, mode) : mode_t(mode) & ~CurrentUmask() & 0777;
+    if (!fileMode) return false;
+    const std::string folder = FolderOf(path);
     RemoveStaleTemporaries(folder);
-    std::string temporary =
-        path + kTemporaryMark + std::to_string(getpid()) + "." + std::string(kRandomChars, 'X');
+    std::string temporary = TemporaryPathFor(path, folder);
     const int fd = mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) return false;
-    const bool written =
-        fchmod(fd, mode_t(mode) & ~CurrentUmask() & 0777) == 0 && WriteAllAndSync(fd, bytes, size);
+    const bool written = fchmod(fd, *fileMode) == 0 && WriteAllAndSync(fd, bytes, size);
     const bool named = close(fd) == 0 && written && GiveName(temporary, path, replace);
     if (!named) {
         unlink(temporary.c_str());

@@ -6,6 +6,7 @@
 #include "DialogWindow.h"
 #include "Gdi.h"
 #include "GdiPrivate.h"
+#include "PlatformFile.h"
 #include "Sound.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@ const CommandLineOptions kNoOptions = {"", "", nullptr, 0};
 } // namespace
 
 int main(int argc, char** argv) {
+    IgnoreFileSizeLimitSignal(); // a save past the limit fails as on a full disk, the game goes on
     // The picture is small and the clock's updates smaller: plain image requests cost less than
     // X shared memory, before whose reuse Qt waits for the server at every paint (a round trip
     // that wakes two threads once more each second).

@@ -55,7 +55,9 @@ bool ReadUpTo(int fd, qint64 expected, qint64 limit, QByteArray& bytes) {
     return true;
 }
 
-// Through a temporary file beside the target, flushed to disk, then renamed over it.
+// Through a temporary file beside the target, flushed to disk, then renamed over it: through a
+// link (a dotfile kept elsewhere) to the file it names, keeping the file's mode, and never over a
+// file made read-only.
 bool WriteAtomically(const QString& path, const QByteArray& bytes) {
     return QDir().mkpath(QFileInfo(path).absolutePath()) &&
            WriteWholeFile(QFile::encodeName(path).constData(), bytes.constData(),
@@ -216,9 +218,11 @@ LONG CRegistryStore::Close(HKEY key) {
 
 // What could not be read stays on disk beside the new file, under a name no earlier damaged
 // file holds. A second name for the same file, not a move: until the new file has replaced it,
-// the original is still where the next start looks.
+// the original is still where the next start looks. Behind a link the file itself is kept, where
+// it lies, since the write goes through the link.
 bool CRegistryStore::SetAsideDamagedFile() const {
-    const QByteArray from = QFile::encodeName(m_path);
+    const QString target = QFileInfo(m_path).canonicalFilePath();
+    const QByteArray from = QFile::encodeName(target.isEmpty() ? m_path : target);
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QByteArray to = from + ".bad" + (attempt ? "." + QByteArray::number(attempt) : "");
         struct stat taken {};

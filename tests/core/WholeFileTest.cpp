@@ -1,5 +1,6 @@
 // Files written whole or not at all: a free name only, temporaries of ended writers cleared,
-// and a writer killed at any moment leaves no cut file.
+// names as long as the folder takes, a file-size limit, and a writer killed at any moment leaves
+// no cut file.
 #include "PlatformFile.h"
 #include "TempDir.h"
 
@@ -11,6 +12,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -81,6 +83,65 @@ TEST_F(WholeFile, TakesTheModeAskedForLessTheUmask) {
         ASSERT_EQ(0, stat(path.c_str(), &info));
         EXPECT_EQ(c.got, info.st_mode & 0777) << "umask " << c.umask;
     }
+}
+
+// The temporary's name is cut short, never the file's: every name the folder takes saves, in
+// any script, up to its 255 bytes (a CJK character is three of them); one byte more is refused
+// and leaves nothing.
+TEST_F(WholeFile, EveryNameTheFolderTakesSaves) {
+    struct Case {
+        size_t cjk;         // characters of three bytes each
+        size_t ascii;       // then these of one byte
+        const char* suffix; // then this
+        bool saves;
+    };
+    const Case cases[] = {
+        {0, 1, ".dat", true},    {79, 0, ".dat", true},  {82, 0, ".dat", true},
+        {83, 2, ".dat", true},   {0, 251, ".dat", true}, {84, 0, "abc", true},
+        {0, 252, ".dat", false}, {84, 0, ".dat", false},
+    };
+    const std::string game(57, 'G');
+    std::set<std::string> saved;
+    for (const Case& c : cases) {
+        std::u16string wide(c.cjk, u'\u4E94');
+        std::string native;
+        for (size_t i = 0; i < c.cjk; ++i)
+            native += "\xE4\xBA\x94";
+        const std::string tail = std::string(c.ascii, 'n') + c.suffix;
+        wide += std::u16string(tail.begin(), tail.end());
+        native += tail;
+        SCOPED_TRACE(std::to_string(native.size()) + " bytes");
+        EXPECT_EQ(c.saves, CreateWholeFile(m_Dir.WidePath(wide).c_str(), game.data(), 57) != FALSE);
+        if (c.saves) saved.insert(native);
+        EXPECT_EQ(saved, Names());
+        EXPECT_EQ(c.saves ? game : "", Contents(native));
+    }
+}
+
+// Past the process's file-size limit a write fails as on a full disk: the process goes on, the
+// old file stays whole and no temporary is left, whether the limit stops the first byte or the
+// middle of the file.
+TEST_F(WholeFile, AWritePastTheFileSizeLimitFailsAndKeepsTheOldFile) {
+    struct sigaction oldAction {};
+    sigaction(SIGXFSZ, nullptr, &oldAction);
+    rlimit oldLimit{};
+    ASSERT_EQ(0, getrlimit(RLIMIT_FSIZE, &oldLimit));
+    IgnoreFileSizeLimitSignal();
+    EXPECT_TRUE(Create("old.dat", "old game"));
+    for (rlim_t limit : {rlim_t(0), rlim_t(16)}) {
+        SCOPED_TRACE(limit);
+        const rlimit small{limit, oldLimit.rlim_max};
+        ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &small));
+        const bool created = Create("new.dat", std::string(57, 'N'));
+        const bool replaced = WriteWholeFile(m_Dir.NativePath("old.dat").c_str(),
+                                             "new game, past the limit", 24, true, 0644);
+        ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &oldLimit));
+        EXPECT_FALSE(created);
+        EXPECT_FALSE(replaced);
+        EXPECT_EQ(std::set<std::string>{"old.dat"}, Names());
+        EXPECT_EQ("old game", Contents("old.dat"));
+    }
+    sigaction(SIGXFSZ, &oldAction, nullptr);
 }
 
 // Only the temporaries of writers that have ended go, and nothing that merely looks like one.

@@ -1,5 +1,6 @@
 // The registry stand-in: values through the .reg file, buffer rules, damaged files.
 #include "Registry.h"
+#include "PlatformFile.h"
 #include "RegistryReload.h"
 #include "RegistryText.h"
 #include "ResourceTable.h"
@@ -10,6 +11,7 @@
 #include <array>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -416,6 +418,134 @@ TEST_F(RegistryTest, WritesReplaceTheFileAtomically) {
     key = Create(kSettingKey);
     EXPECT_EQ(QByteArray("\x07\x00\x00\x00", 4), Read(key, u"Sound"));
     RegCloseKey(key);
+}
+
+// The names in a folder, temporaries and links included.
+QStringList Entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
+                                  QDir::NoDotAndDotDot);
+}
+
+mode_t ModeOf(const QString& path) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+// What the link at path names; empty when it is no link.
+QByteArray LinkText(const QByteArray& path) {
+    char text[4096] = {};
+    return ::readlink(path.constData(), text, sizeof text - 1) > 0 ? QByteArray(text)
+                                                                   : QByteArray();
+}
+
+// A settings file kept elsewhere behind a link (as dotfile managers keep it) is written through
+// the link: the file it names is replaced in its own folder and the link stays. A file keeps its
+// mode, and one made read-only is left as it is: the close reports the fault.
+TEST_F(RegistryTest, TheFileIsWrittenThroughLinksKeepsItsModeAndReadOnlyStaysUntouched) {
+    enum class Link { None, Absolute, Relative, Chain, ToNothing };
+    struct Case {
+        const char* what;
+        Link link;
+        mode_t mode;
+        bool writes;
+    };
+    const Case cases[] = {
+        {"a file of mode 0640", Link::None, 0640, true},
+        {"a file of mode 0604", Link::None, 0604, true},
+        {"a read-only file", Link::None, 0444, false},
+        {"an absolute link", Link::Absolute, 0600, true},
+        {"a relative link", Link::Relative, 0640, true},
+        {"a link to a link", Link::Chain, 0644, true},
+        {"a link to a read-only file", Link::Absolute, 0444, false},
+        {"a link to a file not yet made", Link::ToNothing, 0600, true},
+    };
+    const QString dotfiles = m_dir.filePath("dotfiles");
+    const QString target = dotfiles + "/registry.reg";
+    const QByteArray old = kHeader + kGood;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(QDir(Folder()).removeRecursively() && QDir(dotfiles).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(Folder()) && QDir().mkpath(dotfiles));
+        const QString file = c.link == Link::None ? FilePath() : target;
+        const QByteArray linkText = c.link == Link::Relative ? "../dotfiles/registry.reg"
+                                    : c.link == Link::Chain  ? QFile::encodeName(FilePath() + "2")
+                                                             : QFile::encodeName(target);
+        const QByteArray link = QFile::encodeName(FilePath());
+        if (c.link != Link::None) {
+            ASSERT_EQ(0, ::symlink(linkText.constData(), link.constData()));
+        }
+        if (c.link == Link::Chain) {
+            ASSERT_EQ(0,
+                      ::symlink(QFile::encodeName(target).constData(), (link + "2").constData()));
+        }
+        if (c.link != Link::ToNothing) {
+            QFile out(file);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(old);
+            out.close();
+            ASSERT_EQ(0, ::chmod(QFile::encodeName(file).constData(), c.mode));
+        }
+        RegistryReloadForTests();
+        HKEY key = Create(kSettingKey);
+        SetBinary(key, u"Sound", {5, 0, 0, 0});
+        EXPECT_EQ(c.writes ? ERROR_SUCCESS : ERROR_WRITE_FAULT, RegCloseKey(key));
+
+        const QByteArray now = ReadFile(file);
+        EXPECT_EQ(c.writes, now.contains("\"Sound\"=hex:05,00,00,00"));
+        EXPECT_EQ(c.writes, now != old);
+        EXPECT_EQ(c.mode, ModeOf(file));
+        EXPECT_EQ(c.link == Link::None ? QByteArray() : linkText, LinkText(link));
+        // No temporary is left on either side of the link.
+        EXPECT_EQ(c.link == Link::Chain ? QStringList({"registry.reg", "registry.reg2"})
+                                        : QStringList{"registry.reg"},
+                  Entries(Folder()));
+        EXPECT_EQ(c.link == Link::None ? QStringList() : QStringList{"registry.reg"},
+                  Entries(dotfiles));
+    }
+}
+
+// A damaged file behind a link is kept where it lies, beside the file the link names, which the
+// write then replaces; the link stays.
+TEST_F(RegistryTest, ADamagedFileBehindALinkIsSetAsideBesideIt) {
+    const QString dotfiles = m_dir.filePath("dotfiles");
+    ASSERT_TRUE(QDir().mkpath(Folder()) && QDir().mkpath(dotfiles));
+    const QByteArray damaged = kHeader + "[HKEY_CURRENT_USER\\Software]\n\"v\"=hex:zz\n";
+    QFile out(dotfiles + "/registry.reg");
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(damaged);
+    out.close();
+    const QByteArray target = QFile::encodeName(dotfiles + "/registry.reg");
+    ASSERT_EQ(0, ::symlink(target.constData(), QFile::encodeName(FilePath()).constData()));
+    RegistryReloadForTests();
+    EXPECT_EQ(ERROR_SUCCESS, RegCloseKey(Create(kSettingKey)));
+    EXPECT_EQ(damaged, ReadFile(dotfiles + "/registry.reg.bad"));
+    EXPECT_TRUE(ReadFile(dotfiles + "/registry.reg").contains("Setting]"));
+    EXPECT_EQ(target, LinkText(QFile::encodeName(FilePath())));
+    EXPECT_EQ(QStringList{"registry.reg"}, Entries(Folder()));
+}
+
+// Past the process's file-size limit the write fails as on a full disk: the close reports it,
+// the old file stays whole, no temporary is left, and the next close stores the change.
+TEST_F(RegistryTest, AWritePastTheFileSizeLimitKeepsTheOldFile) {
+    WriteFile(kHeader + kGood);
+    RegistryReloadForTests();
+    struct sigaction oldAction {};
+    sigaction(SIGXFSZ, nullptr, &oldAction);
+    rlimit oldLimit{};
+    ASSERT_EQ(0, getrlimit(RLIMIT_FSIZE, &oldLimit));
+    IgnoreFileSizeLimitSignal();
+    const rlimit small{16, oldLimit.rlim_max};
+    ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &small));
+    HKEY key = Create(kSettingKey);
+    SetBinary(key, u"Sound", {5, 0, 0, 0});
+    const LONG closed = RegCloseKey(key);
+    ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &oldLimit));
+    sigaction(SIGXFSZ, &oldAction, nullptr);
+    EXPECT_EQ(ERROR_WRITE_FAULT, closed);
+    EXPECT_EQ(kHeader + kGood, ReadFile(FilePath()));
+    EXPECT_EQ(QStringList{"registry.reg"}, Entries(Folder()));
+    EXPECT_EQ(ERROR_SUCCESS, RegCloseKey(Create(kSettingKey)));
+    EXPECT_TRUE(ReadFile(FilePath()).contains("\"Sound\"=hex:05,00,00,00"));
 }
 
 // Past any of the reader's limits the whole file is damaged: nothing of it is stored (the

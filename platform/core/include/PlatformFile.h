@@ -30,13 +30,20 @@ BOOL CreateDirectory(const WCHAR* path, const void* securityAttributes);
 
 // A file that holds all of the bytes or is not there: they go to a temporary file in the same
 // folder, reach the disk, and only then take the name. A kill or a crash on the way leaves no
-// file under the name, only the temporary ("<name>.tmp.<process id>.XXXXXX"), which the next
-// write into that folder removes once its process has ended. With replace false the name must be
-// free (an existing file or link is never replaced); with true the file there is replaced whole.
-// The file gets mode less the process's umask, as a file opened with that mode would. The native
+// file under the name, only the temporary ("<name>.tmp.<process id>.XXXXXX", the name cut short
+// where the whole would be too long for the folder), which the next write into that folder
+// removes once its process has ended. A write past the disk's space or the process's file-size
+// limit fails the same way, the old file kept. With replace false the name must be free (an
+// existing file or link is never replaced) and the file gets mode less the process's umask, as a
+// file opened with that mode would. With replace true the file there is replaced whole and keeps
+// its own mode; a link at the name is written through (its target replaced in the target's
+// folder, the link kept); a file its owner may not write is not replaced (false). The native
 // path is '/'-separated UTF-8.
 bool WriteWholeFile(const char* nativePath, const void* bytes, size_t size, bool replace,
                     unsigned mode);
+// A write past the file-size limit (ulimit -f) then fails with EFBIG, as a full disk does,
+// instead of ending the process by SIGXFSZ. The programs call it once at start.
+void IgnoreFileSizeLimitSignal();
 // The same for a game path: a new file only, readable by all (0644 less the umask) as a file
 // made by CreateFile is; FALSE when the name exists or anything fails.
 BOOL CreateWholeFile(const WCHAR* path, const void* bytes, DWORD size);
