@@ -1,5 +1,7 @@
-# Reads every quoted #include of the program's folders and fails on one that reaches a folder the
-# layer table below does not allow: the folders are the layers, and includes run downwards only.
+# Reads every #include of the program's folders, quoted or in angle brackets, and fails on one
+# that reaches a folder the layer table below does not allow, or that climbs with "../": the
+# folders are the layers, and includes run downwards only, each through its layer's exported
+# folder. An angle-bracket name that is none of our headers is a system header and is let be.
 # Run as: cmake -DROOT=<source folder> -P CheckIncludes.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -64,9 +66,16 @@ set(faults 0)
 foreach(source ${sources})
     layer_of(${source} layer)
     string(REPLACE "/" "_" key "${layer}")
-    file(STRINGS ${ROOT}/${source} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    file(STRINGS ${ROOT}/${source} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
     foreach(line ${lines})
-        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" included "${line}")
+        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]+)[\">].*" "\\1" included
+                             "${line}")
+        string(FIND "${included}" "../" climbs)
+        if(climbs GREATER_EQUAL 0)
+            message(SEND_ERROR "${source} (${layer}) includes ${included} by a path that climbs")
+            math(EXPR faults "${faults} + 1")
+            continue()
+        endif()
         get_filename_component(name ${included} NAME)
         string(MAKE_C_IDENTIFIER "${name}" id)
         if(NOT DEFINED home_${id})

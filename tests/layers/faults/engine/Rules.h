@@ -1,0 +1,3 @@
+#pragma once
+// A header of the engine's own.
+int Rule();

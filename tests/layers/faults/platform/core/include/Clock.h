@@ -1,0 +1,3 @@
+#pragma once
+// A header the core layer exports.
+int Now();
