@@ -16,15 +16,15 @@ ON_WM_PAINT()
 ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
 
-CAboutDlg::CAboutDlg(CWnd* pParent) : CDialog(IDD_ABOUT, pParent) {}
+CAboutDlg::CAboutDlg(CWnd* pParent, CGameWindow& game)
+    : CDialog(IDD_ABOUT, pParent), m_game(game) {}
 
 CAboutDlg::~CAboutDlg() = default;
 
 void CAboutDlg::OnPaint() {
     CPaintDC dc(this);
     DrawDialogHeader(&dc, u"About", kHeaderBlue);
-    // The logo belongs to the game window, which loaded it with its other pictures.
-    if (CGameWindow* game = GetGameWindow()) game->DrawBitmap(&dc, IDB_LOGO, 0, kLogoTop);
+    m_game.DrawBitmap(&dc, IDB_LOGO, 0, kLogoTop);
 }
 
 HBRUSH CAboutDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {

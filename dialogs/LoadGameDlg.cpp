@@ -1,9 +1,7 @@
 #include "LoadGameDlg.h"
 
-#include "Board.h"
 #include "CPaintDC.h"
 #include "DialogHeader.h"
-#include "GameWindow.h"
 #include "PlatformFile.h"
 #include "ResourceTable.h"
 #include "SavedGamesFolder.h"
@@ -11,6 +9,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -33,7 +32,8 @@ ON_BN_CLICKED(IDC_DELETE, OnDelete)
 ON_WM_KEYDOWN()
 END_MESSAGE_MAP()
 
-CLoadGameDlg::CLoadGameDlg(CWnd* pParent) : CDialog(IDD_LOAD_GAME, pParent) {}
+CLoadGameDlg::CLoadGameDlg(CWnd* pParent, SavedGameLoader load)
+    : CDialog(IDD_LOAD_GAME, pParent), m_load(std::move(load)) {}
 
 CLoadGameDlg::~CLoadGameDlg() = default;
 
@@ -93,9 +93,7 @@ BOOL CLoadGameDlg::SelectedPath(WCHAR* path, int* index) {
 void CLoadGameDlg::OnOK() {
     WCHAR path[kSavedGamePathCapacity];
     int index = 0;
-    const CGameWindow* game = GetGameWindow();
-    if (SelectedPath(path, &index) && game && game->GetBoard() &&
-        !game->GetBoard()->LoadFromFile(path)) {
+    if (SelectedPath(path, &index) && !m_load(path)) {
         MessageBox(FindString(IDS_LOAD_FAILED), kFailureCaption, MB_OK);
         return;
     }

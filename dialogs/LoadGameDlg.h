@@ -1,11 +1,16 @@
 #pragma once
-// Lists the saved games, loads the chosen one into the game window's board, deletes one on Del.
+// Lists the saved games, has the chosen one loaded, deletes one on Del.
 #include "CDialog.h"
 #include "MessageMap.h"
 
+#include <functional>
+
+// Loads the saved game at path into the game; false when it cannot be read.
+using SavedGameLoader = std::function<bool(const WCHAR* path)>;
+
 class CLoadGameDlg : public CDialog {
   public:
-    explicit CLoadGameDlg(CWnd* pParent = nullptr);
+    CLoadGameDlg(CWnd* pParent, SavedGameLoader load);
     ~CLoadGameDlg() override;
 
     BOOL OnInitDialog() override;
@@ -19,6 +24,8 @@ class CLoadGameDlg : public CDialog {
     void FillList();
     // The selected item's saved-game path; FALSE when nothing is selected or it cannot be built.
     BOOL SelectedPath(WCHAR* path, int* index);
+
+    SavedGameLoader m_load;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -3,7 +3,6 @@
 #include "Board.h"
 #include "CPaintDC.h"
 #include "DialogHeader.h"
-#include "GameWindow.h"
 #include "InputPanel.h"
 #include "PlatformClock.h"
 #include "PlatformFile.h"
@@ -29,11 +28,6 @@ bool IsDotName(const WCHAR* name) {
     return name[0] == u'.' && (name[1] == 0 || (name[1] == u'.' && name[2] == 0));
 }
 
-BOOL SaveBoardTo(const WCHAR* path) {
-    const CGameWindow* game = GetGameWindow();
-    return game && game->GetBoard() ? game->GetBoard()->SaveToFile(path) : FALSE;
-}
-
 } // namespace
 
 BEGIN_MESSAGE_MAP(CSaveGameDlg, CDialog)
@@ -42,7 +36,8 @@ ON_EN_SETFOCUS(IDC_NAME, OnNameSetFocus)
 ON_EN_KILLFOCUS(IDC_NAME, OnNameKillFocus)
 END_MESSAGE_MAP()
 
-CSaveGameDlg::CSaveGameDlg(CWnd* pParent) : CDialog(IDD_SAVE_GAME, pParent) {}
+CSaveGameDlg::CSaveGameDlg(CWnd* pParent, const CBoard& board)
+    : CDialog(IDD_SAVE_GAME, pParent), m_board(board) {}
 
 CSaveGameDlg::~CSaveGameDlg() = default;
 
@@ -66,7 +61,7 @@ void CSaveGameDlg::OnOK() {
     WCHAR name[kNameCapacity] = {};
     GetDlgItemText(IDC_NAME, name, kNameCapacity);
     const BOOL saved = !IsDotName(name) && BuildSavedGamePath(name, path, kSavedGamePathCapacity) &&
-                       SaveBoardTo(path);
+                       m_board.SaveToFile(path);
     if (saved)
         CDialog::OnOK();
     else

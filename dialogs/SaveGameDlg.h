@@ -1,12 +1,14 @@
 #pragma once
-// Asks for a name, proposing one from the current UTC date and time, and saves the game
-// window's board under it in the saved-games folder.
+// Asks for a name, proposing one from the current UTC date and time, and saves the game's board
+// under it in the saved-games folder.
 #include "CDialog.h"
 #include "MessageMap.h"
 
+class CBoard;
+
 class CSaveGameDlg : public CDialog {
   public:
-    explicit CSaveGameDlg(CWnd* pParent = nullptr);
+    CSaveGameDlg(CWnd* pParent, const CBoard& board);
     ~CSaveGameDlg() override;
 
     BOOL OnInitDialog() override;
@@ -17,5 +19,7 @@ class CSaveGameDlg : public CDialog {
     void OnNameKillFocus();
 
   private:
+    const CBoard& m_board;
+
     DECLARE_MESSAGE_MAP()
 };

@@ -2,6 +2,8 @@
 
 #include "CPaintDC.h"
 #include "DialogHeader.h"
+#include "Levels.h"
+#include "PlatformText.h"
 #include "resource.h"
 
 namespace {
@@ -22,8 +24,13 @@ CSettingDlg::CSettingDlg(CWnd* pParent)
 CSettingDlg::~CSettingDlg() = default;
 
 BOOL CSettingDlg::OnInitDialog() {
-    CDialog::OnInitDialog(); // fills the level combo: Easy, Normal, Hard, Master
-    // A level outside 0..3 leaves the combo without a selection.
+    CDialog::OnInitDialog();
+    // Every level, easiest first; a level outside the list leaves the combo without a selection.
+    for (int level = 0; level < LevelCount(); ++level) {
+        WCHAR name[32];
+        FormatAsciiText(name, "%s", LevelName(level));
+        SendDlgItemMessage(IDC_LEVEL, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));
+    }
     SendDlgItemMessage(IDC_LEVEL, CB_SETCURSEL, WPARAM(m_nLevel), 0);
     CheckDlgButton(m_nPeopleFirst ? IDC_HUMAN_FIRST : IDC_COMPUTER_FIRST, BST_CHECKED);
     CheckDlgButton(IDC_SOUND, CheckState(m_nSound));

@@ -13,7 +13,7 @@ class CSettingDlg : public CDialog {
 
     void OnPaint();
 
-    int m_nLevel;       // combo index: 0 Easy, 1 Normal, 2 Hard, 3 Master; -1 for none
+    int m_nLevel;       // the level's place in the list, easiest first; -1 for none
     int m_nPeopleFirst; // nonzero: the human moves first
     int m_nSound;       // nonzero: sounds on
 

@@ -33,8 +33,6 @@ const DialogItemTemplate kSettingItems[] = {
     {ControlClass::Button, IDC_SOUND, u"Sound Enable", 12, 70, 110, 10,
      BS_AUTOCHECKBOX | WS_TABSTOP, 0, 0},
 };
-const WCHAR* const kLevelNames[] = {u"Easy", u"Normal", u"Hard", u"Master"};
-const DialogInitData kSettingInit[] = {{IDC_LEVEL, kLevelNames, int(std::size(kLevelNames))}};
 
 const DialogItemTemplate kSaveItems[] = {
     {ControlClass::Button, IDOK, u"OK", 70, 60, 45, 14, BS_DEFPUSHBUTTON | WS_TABSTOP, 0, 0},
@@ -68,7 +66,7 @@ const DialogTemplate kDialogs[] = {
     {IDD_GAME, kGameStyle, kGameExStyle, 0, 0, 139, 103, u"Fivora", 8, kFont, nullptr, 0, nullptr,
      0, &kGamePicture},
     {IDD_SETTING, kDialogStyle, 0, 0, 0, 137, 166, u"Setting", 8, kFont, kSettingItems,
-     int(std::size(kSettingItems)), kSettingInit, int(std::size(kSettingInit)), nullptr},
+     int(std::size(kSettingItems)), nullptr, 0, nullptr},
     {IDD_SAVE_GAME, kDialogStyle, 0, 0, 0, 142, 94, u"Save Game", 8, kFont, kSaveItems,
      int(std::size(kSaveItems)), nullptr, 0, nullptr},
     {IDD_LOAD_GAME, kDialogStyle, 0, 0, 0, 142, 97, u"Load Game", 8, kFont, kLoadItems,
@@ -178,8 +176,4 @@ const ResourceTable kTable = {
 
 const ResourceTable& GameResources() {
     return kTable;
-}
-
-const WCHAR* LevelName(int level) {
-    return level >= 0 && level < int(std::size(kLevelNames)) ? kLevelNames[level] : u"";
 }

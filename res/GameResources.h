@@ -4,6 +4,3 @@
 #include "ResourceTable.h"
 
 const ResourceTable& GameResources();
-
-// "Easy", "Normal", "Hard" for levels 0..2, as the Setting dialog lists them; "" otherwise.
-const WCHAR* LevelName(int level);

@@ -1,11 +1,10 @@
 #include "GameDlg.h"
 
 #include "AboutDlg.h"
-#include "BoardQueries.h"
 #include "CPaintDC.h"
 #include "CWinApp.h"
-#include "GameLayout.h"
 #include "GameResources.h"
+#include "Levels.h"
 #include "LoadGameDlg.h"
 #include "MemDC.h"
 #include "PlatformDebug.h"
@@ -19,12 +18,16 @@
 #include <algorithm>
 #include <iterator>
 #include <new>
+#include <utility>
 
 namespace {
 
 constexpr UINT kClockTimer = 2;
 constexpr UINT kClockPeriodMs = 1000;
-constexpr int kClockWrap = 3600;
+// A thinking computer shows the wait cursor only once it has thought this long: a quick answer
+// should not make the cursor blink.
+constexpr UINT kWaitCursorTimer = 3;
+constexpr UINT kWaitCursorDelayMs = 150;
 
 constexpr int kGridEnd = kGridOrigin + BOARD_SIZE * kGridPitch - 1;
 constexpr int kLastLine = BOARD_SIZE - 1;
@@ -43,15 +46,12 @@ constexpr COLORREF kWinStrokeColor = RGB(230, 60, 40);
 // Stands out on the wood and on both stones.
 constexpr COLORREF kCursorColor = RGB(255, 0, 255);
 constexpr int kCursorWidth = 2;
-constexpr BoardPos kCentre{kCentreLine, kCentreLine};
 
-// Master thinks on a worker for up to a second a move; its answer comes back as this message.
-constexpr int kMasterLevel = 3;
-constexpr SearchLimits kMasterLimits = {1000, 0};
+// A thinking computer's answer comes back as this message, for up to a second a move.
+constexpr SearchLimits kWindowMove = {1000, 0};
 constexpr UINT kSearchAnswer = WM_APP + 1;
-// While it thinks, the board's points take no tap and show the wait cursor.
+// While it thinks, the board's points show the wait cursor.
 constexpr RECT kGridRect = {kGridOrigin, kGridOrigin, kGridEnd + 1, kGridEnd + 1};
-constexpr BoardPos kNoPoint{-1, -1};
 
 constexpr BYTE kSwissFamily = 0x20; // default pitch
 constexpr LONG kStatusFontHeight = -12;
@@ -73,25 +73,38 @@ template <typename Handle> void ReleaseObject(Handle& handle) {
     handle = nullptr;
 }
 
-CBoard* NewBoard() {
-    return new (std::nothrow) CBoard();
+std::unique_ptr<CGameSession> NewSession(int peopleFirst, int level, CThinker* thinker,
+                                         GameSoundSink sounds) {
+    return std::unique_ptr<CGameSession>(
+        new (std::nothrow) CGameSession(peopleFirst, level, thinker, std::move(sounds)));
 }
-CBoard* (*g_boardFactory)() = NewBoard;
-SearchLimits g_masterLimits = kMasterLimits;
+
+UINT WaveOf(GameSound sound) {
+    switch (sound) {
+    case GameSound::CLICK:
+        return IDW_CLICK;
+    case GameSound::NEW_GAME:
+        return IDW_NEW_GAME;
+    case GameSound::BACK:
+        return IDW_BACK;
+    }
+    return 0;
+}
 
 void DrawStatusText(CDC& dc, const WCHAR* text, RECT rect) {
     dc.DrawText(text, -1, &rect, DT_RIGHT | DT_VCENTER);
 }
 
+RECT Union(const RECT& a, const RECT& b) {
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
+}
+
 } // namespace
 
-void SetBoardFactoryForTests(CBoard* (*factory)()) {
-    g_boardFactory = factory ? factory : NewBoard;
-}
-
-void SetMasterLimitsForTests(const SearchLimits* limits) {
-    g_masterLimits = limits ? *limits : kMasterLimits;
-}
+std::unique_ptr<CGameSession> (*CGameDlg::s_makeSession)(int, int, CThinker*,
+                                                         GameSoundSink) = NewSession;
+const SearchLimits* CGameDlg::s_pMoveLimits = nullptr;
 
 BEGIN_MESSAGE_MAP(CGameDlg, CDialog)
 ON_WM_PAINT()
@@ -123,12 +136,6 @@ CGameDlg::CGameDlg(CWnd* pParent)
 
     LoadSettings(m_nPeopleFirst, m_nComputerLevel, m_nSound);
 
-    m_bGameOver = 1;
-    m_bShowHint = 0;
-    m_bWelcome = 1;
-    m_nElapsedSeconds = 0;
-    m_nMoveCount = 0;
-
     LOGFONT lf{};
     lf.lfHeight = kStatusFontHeight;
     lf.lfWeight = FW_BOLD;
@@ -140,6 +147,8 @@ CGameDlg::CGameDlg(CWnd* pParent)
 }
 
 CGameDlg::~CGameDlg() {
+    // The game goes before the worker it thinks through.
+    m_pSession.reset();
     // Normally the exit routine has released all of this; a Cancel ends the run without it.
     ReleaseGdiObjects();
     // The icon serves the window for its whole life, so it goes only with the window object.
@@ -154,13 +163,13 @@ BOOL CGameDlg::OnInitDialog() {
     // The questions and the result leave the board in sight: the winning line above all.
     KeepClearOfMessageBoxes(kBoardArea);
 
-    m_pBoard.reset(g_boardFactory());
-    if (m_pBoard) {
-        m_pBoard->Reset();
-        m_pBoard->SetLevel(m_nComputerLevel);
+    m_pSession = s_makeSession(m_nPeopleFirst, m_nComputerLevel, &m_searchWorker,
+                               [this](GameSound sound) { PlaySoundIfOn(WaveOf(sound)); });
+    if (m_pSession) {
+        m_pSession->SetMoveLimits(s_pMoveLimits ? *s_pMoveLimits : kWindowMove);
     } else {
         OnOK();
-        // Answered No: there is no board to play on, so end without asking again.
+        // Answered No: there is no game to play, so end without asking again.
         if (!HasEnded()) EndDialog(IDCANCEL);
     }
     return TRUE;
@@ -190,13 +199,25 @@ void CGameDlg::OnOK() {
 }
 
 void CGameDlg::ExitGame() {
-    if (MessageBox(kQuitQuestion, kCaption, MB_YESNO) == IDNO) return;
-    StopThinking();
-    m_pBoard.reset();
+    if (!AskWhileThinking(kQuitQuestion)) return;
+    if (m_pSession) {
+        m_nPeopleFirst = m_pSession->GetPeopleFirst();
+        m_nComputerLevel = m_pSession->GetLevel();
+        m_pSession.reset();
+    }
+    FollowThinking();
     PlaySoundIfOn(IDW_GOODBYE);
     SaveSettings(m_nPeopleFirst, m_nComputerLevel, m_nSound);
     ReleaseGdiObjects();
     CDialog::OnOK();
+}
+
+bool CGameDlg::AskWhileThinking(const WCHAR* question) {
+    if (m_pSession) m_pSession->Pause();
+    FollowThinking();
+    if (MessageBox(question, kCaption, MB_YESNO) == IDYES) return true;
+    if (m_pSession) Apply(m_pSession->Resume());
+    return false;
 }
 
 void CGameDlg::ReleaseGdiObjects() {
@@ -211,10 +232,48 @@ void CGameDlg::ReleaseBitmap(UINT id) {
 }
 
 void CGameDlg::PlaySoundIfOn(UINT waveId) {
-    if (m_nSound) PlayWaveResource(waveId);
+    if (m_nSound && waveId) PlayWaveResource(waveId);
 }
 
 // ---- Game flow and commands ------------------------------------------------------------------
+
+// Whichever way a command came, what it changed is repainted at once and its result announced;
+// the wait cursor follows the computer's thinking.
+void CGameDlg::Apply(const GameReport& report) {
+    Repaint(report.changes);
+    FollowThinking();
+    Announce(report.result);
+}
+
+void CGameDlg::Repaint(unsigned changes) {
+    if (changes & (CHANGED_BOARD | CHANGED_HINT)) {
+        Invalidate(FALSE);
+        return;
+    }
+    if (changes & CHANGED_STATUS) {
+        const RECT status = Union(Union(kLevelBox, kMovesBox), kClockBox);
+        InvalidateRect(&status, FALSE);
+    } else if (changes & CHANGED_CLOCK) {
+        InvalidateRect(&kClockBox, FALSE); // a tick changes only the clock
+    }
+}
+
+void CGameDlg::Announce(GameResult result) {
+    if (result == GameResult::WON) AfxMessageBox(IDS_YOU_WIN, MB_OK);
+    if (result == GameResult::LOST) AfxMessageBox(IDS_YOU_LOSE, MB_OK);
+    if (result == GameResult::DRAWN) AfxMessageBox(IDS_DRAW, MB_OK);
+}
+
+// The wait cursor is shown exactly while a search runs, from a blink after it began.
+void CGameDlg::FollowThinking() {
+    if (IsThinking()) {
+        if (!m_bWaitCursor) SetTimer(kWaitCursorTimer, kWaitCursorDelayMs);
+        return;
+    }
+    KillTimer(kWaitCursorTimer);
+    if (m_bWaitCursor) HideWaitCursor();
+    m_bWaitCursor = 0;
+}
 
 int CGameDlg::PixelToCell(int px, int py, BoardPos* cell) {
     if (px < kGridOrigin || px > kGridEnd || py < kGridOrigin || py > kGridEnd) return 0;
@@ -224,135 +283,52 @@ int CGameDlg::PixelToCell(int px, int py, BoardPos* cell) {
 }
 
 void CGameDlg::OnLButtonDown(UINT nFlags, CPoint point) {
-    if (m_bWelcome == 1) {
+    if (IsWelcome()) {
         LeaveWelcome();
         return;
     }
     if (IsThinking()) return; // the board waits for the computer's answer
     // A real tap hides the keyboard's cursor; a press made at the cursor keeps it.
-    if (nFlags & MK_LBUTTON) m_bCursorShown = 0;
-    if (m_bGameOver == 1) return;
-    m_bShowHint = 0;
-    m_searchedHint = kNoPoint;
-
-    BoardPos cell;
-    if (!PixelToCell(point.x, point.y, &cell)) {
-        CDialog::OnLButtonDown(nFlags, point);
-        return;
-    }
-    if (m_pBoard->GetCell(cell.x, cell.y) != CELL_EMPTY) return;
-
-    PlaySoundIfOn(IDW_CLICK);
-    m_pBoard->PlaceStone(cell.x, cell.y, m_pBoard->GetSideToMove());
-    ++m_nMoveCount;
-    Invalidate(FALSE);
-    if (m_pBoard->CheckFive()) {
-        m_bGameOver = 1;
-        AfxMessageBox(IDS_YOU_WIN, MB_OK);
-        return;
-    }
-
-    if (!Reply()) return;
-    CDialog::OnLButtonDown(nFlags, point);
-}
-
-bool CGameDlg::IsMaster() const {
-    return m_nComputerLevel == kMasterLevel;
-}
-
-// The computer's move for the side to move. Master searches on its worker and answers by
-// message; the other levels (and Master without a worker) choose here. False: the game ended.
-bool CGameDlg::Reply() {
-    if (IsMaster() && StartSearch(SEARCH_REPLY)) return true;
-    const int side = m_pBoard->GetSideToMove();
-    BoardPos reply;
-    const int found = m_pBoard->ChooseMove(&reply, side);
-    return PlaceReply(found ? &reply : nullptr, side);
-}
-
-// The computer's stone, if it found a point, and what it leads to. False: the game ended.
-bool CGameDlg::PlaceReply(const BoardPos* reply, int side) {
-    if (reply) {
-        m_pBoard->PlaceStone(reply->x, reply->y, side);
+    if ((nFlags & MK_LBUTTON) && m_bCursorShown) {
+        m_bCursorShown = 0;
         Invalidate(FALSE);
-        if (m_pBoard->CheckFive()) {
-            m_bGameOver = 1;
-            AfxMessageBox(IDS_YOU_LOSE, MB_OK);
-            return false;
-        }
     }
-    if (IsBoardFull(*m_pBoard)) {
-        EndInDraw();
-        return false;
-    }
-    return true;
-}
-
-bool CGameDlg::StartSearch(SearchPurpose purpose) {
-    if (!m_searchWorker.Start(*m_pBoard, m_pBoard->GetSideToMove(), purpose, g_masterLimits))
-        return false;
-    ShowWaitCursor(&kGridRect);
-    return true;
-}
-
-// Before the position changes under it or the game ends: a running search is stopped and its
-// answer forgotten, and so is a hint it gave. Returns what it was searching for.
-SearchPurpose CGameDlg::StopThinking() {
-    m_searchedHint = kNoPoint;
-    HideWaitCursor();
-    return m_searchWorker.Stop();
+    BoardPos cell;
+    const bool onGrid = PixelToCell(point.x, point.y, &cell) != 0;
+    Apply(m_pSession->Tap(onGrid ? &cell : nullptr));
+    if (!onGrid) CDialog::OnLButtonDown(nFlags, point);
 }
 
 // Timers, paints, menus and dialogs ran on meanwhile; the answer lands now, whatever is open.
 LRESULT CGameDlg::OnSearchAnswer(WPARAM wParam, LPARAM lParam) {
-    SearchAnswer answer;
-    if (!m_searchWorker.TakeAnswer(wParam, lParam, &answer)) return 0; // a stopped search's
-    HideWaitCursor();
-    if (answer.purpose == SEARCH_HINT) {
-        m_searchedHint = answer.found ? answer.point : kNoPoint;
-        m_bShowHint = 1;
-        Invalidate(FALSE);
-    } else {
-        PlaceReply(answer.found ? &answer.point : nullptr, answer.side);
-    }
+    bool found = false;
+    BoardPos point{};
+    if (!m_pSession || !m_searchWorker.TakeAnswer(wParam, lParam, &found, &point))
+        return 0; // a stopped search's
+    Apply(m_pSession->TakeAnswer(found ? &point : nullptr));
     return 0;
 }
 
-// Nobody can move any more: the game ends as a win or a loss does, without a line to show.
-void CGameDlg::EndInDraw() {
-    m_bGameOver = 1;
-    AfxMessageBox(IDS_DRAW, MB_OK);
-}
-
 void CGameDlg::OnNewGame() {
-    if (m_bGameOver == 0) {
-        if (m_pBoard->GetMoveCount() == 0) return;
-        if (MessageBox(kNewGameQuestion, kCaption, MB_YESNO) == IDNO) return;
-    }
-    StopThinking();
-    m_nMoveCount = 0;
-    m_nElapsedSeconds = 0;
-    m_bGameOver = 0;
-    m_cursor = kCentre;
+    if (m_pSession->NewGameAsks() && !AskWhileThinking(kNewGameQuestion)) return;
+    const GameReport report = m_pSession->NewGame();
+    if (report.changes == CHANGED_NOTHING) return;
+    m_cursor = BoardPos{kCentreLine, kCentreLine};
     m_bCursorShown = 0;
-    m_pBoard->Reset();
-    PlaySoundIfOn(IDW_NEW_GAME);
-    if (m_nPeopleFirst == 0) m_pBoard->PlaceStone(kCentre.x, kCentre.y, m_pBoard->GetSideToMove());
     SetTimer(kClockTimer, kClockPeriodMs);
-    Invalidate(FALSE);
+    Apply(report);
 }
 
 void CGameDlg::LeaveWelcome() {
-    m_bWelcome = 0;
     ReleaseBitmap(IDB_WELCOME); // never shown again
     if (!CreateCommandBar()) PLATFORM_TRACE("the command bar is incomplete");
-    OnNewGame();
-    Invalidate(FALSE);
+    SetTimer(kClockTimer, kClockPeriodMs);
+    Apply(m_pSession->LeaveWelcome());
 }
 
 // Space, Enter and the arrows: the welcome picture's tap and a tap at the board cursor.
 void CGameDlg::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
-    if (m_bWelcome == 1) {
+    if (IsWelcome()) {
         if (nChar == VK_SPACE) return LeaveWelcome();
     } else if (nChar == VK_LEFT || nChar == VK_RIGHT || nChar == VK_UP || nChar == VK_DOWN) {
         return MoveCursor(nChar == VK_LEFT    ? -1
@@ -388,45 +364,31 @@ void CGameDlg::OnToolNewGame() {
     OnNewGame();
 }
 
-// Back and Hint from the menu do not repaint, as on the handheld: the next paint shows them.
+// The menu's commands and the toolbar's twins take one path, and each repaints what it changed.
 void CGameDlg::OnBack() {
-    if (m_bGameOver == 1) return;
-    if (StopThinking() == SEARCH_REPLY)
-        TakeBackHumansStone();
-    else
-        m_pBoard->TakeBackTwo();
-    PlaySoundIfOn(IDW_BACK);
-}
-
-// The computer had not answered yet: only the human's stone goes, and the turn is the human's.
-void CGameDlg::TakeBackHumansStone() {
-    const int human = m_pBoard->GetSideToMove() == CELL_BLACK ? CELL_WHITE : CELL_BLACK;
-    m_pBoard->TakeBackOne();
-    m_pBoard->SetSideToMove(human);
+    Apply(m_pSession->Back());
 }
 
 void CGameDlg::OnToolBack() {
     OnBack();
-    Invalidate(FALSE);
 }
 
 void CGameDlg::OnHint() {
-    if (m_bGameOver == 1) return;
-    if (!IsMaster())
-        m_bShowHint = 1;
-    else if (!IsThinking())
-        StartSearch(SEARCH_HINT); // shown when it answers
+    Apply(m_pSession->Hint());
 }
 
 void CGameDlg::OnToolHint() {
     OnHint();
-    Invalidate(FALSE);
 }
 
 void CGameDlg::OnTimer(UINT nIDEvent) {
-    if (nIDEvent == kClockTimer && m_bGameOver == 0) {
-        if (++m_nElapsedSeconds == kClockWrap) m_nElapsedSeconds = 0;
-        InvalidateRect(&kClockBox, FALSE); // only the clock changes
+    if (nIDEvent == kClockTimer && m_pSession) Apply(m_pSession->Tick());
+    if (nIDEvent == kWaitCursorTimer) {
+        KillTimer(kWaitCursorTimer);
+        if (IsThinking()) {
+            ShowWaitCursor(&kGridRect);
+            m_bWaitCursor = 1;
+        }
     }
     CDialog::OnTimer(nIDEvent);
 }
@@ -437,44 +399,35 @@ void CGameDlg::OnExit() {
 
 // ---- Dialog commands -------------------------------------------------------------------------
 
+// Nothing may land on the board while the dialog loads into it: a search stops meanwhile, and a
+// dialog that loaded nothing leaves the game as a Cancel does.
 void CGameDlg::OnLoadGame() {
-    // The dialog loads into the board itself, so nothing may land on it meanwhile.
-    const SearchPurpose stopped = StopThinking();
-    CLoadGameDlg dlg(nullptr);
-    if (dlg.DoModal() == IDOK) {
-        // On purpose from the stone count of this game, not of the loaded position.
-        m_pBoard->SetSideToMove(m_pBoard->GetMoveCount() % 2 == 0 ? CELL_BLACK : CELL_WHITE);
-        m_bGameOver = 0;
-    } else if (stopped == SEARCH_REPLY) {
-        Reply(); // the computer still owes its move
-    }
+    m_pSession->Pause();
+    FollowThinking();
+    CLoadGameDlg dlg(nullptr, [this](const WCHAR* path) { return m_pSession->LoadFrom(path); });
+    dlg.DoModal();
+    Apply(m_pSession->EndLoad());
 }
 
 void CGameDlg::OnSaveGame() {
-    if (m_bGameOver == 1) return;
-    CSaveGameDlg dlg(nullptr);
+    if (IsGameOver()) return;
+    CSaveGameDlg dlg(nullptr, m_pSession->Board());
     dlg.DoModal();
 }
 
 void CGameDlg::OnSetting() {
     CSettingDlg dlg(nullptr);
-    dlg.m_nLevel = m_nComputerLevel;
-    dlg.m_nPeopleFirst = m_nPeopleFirst;
+    dlg.m_nLevel = GetComputerLevel();
+    dlg.m_nPeopleFirst = GetPeopleFirst();
     dlg.m_nSound = m_nSound;
     if (dlg.DoModal() == IDOK) {
-        // A search for the old level is given up; a move it owed is made at the new one.
-        const SearchPurpose stopped =
-            dlg.m_nLevel != m_nComputerLevel ? StopThinking() : SEARCH_NONE;
-        m_nComputerLevel = dlg.m_nLevel;
-        m_nPeopleFirst = dlg.m_nPeopleFirst;
         m_nSound = dlg.m_nSound;
-        m_pBoard->SetLevel(m_nComputerLevel);
-        if (stopped == SEARCH_REPLY) Reply();
+        Apply(m_pSession->ChangeSettings(dlg.m_nLevel, dlg.m_nPeopleFirst));
     }
 }
 
 void CGameDlg::OnAbout() {
-    CAboutDlg dlg(nullptr);
+    CAboutDlg dlg(nullptr, *this);
     dlg.DoModal();
 }
 
@@ -546,7 +499,7 @@ void CGameDlg::OnPaint() {
     CPaintDC dc(this);
     CMemDC memDC(&dc, kSurfaceRect);
     if (!memDC.IsReady()) return;
-    if (m_bWelcome == 1) {
+    if (IsWelcome()) {
         DrawBitmap(&memDC, IDB_WELCOME, 0, 0);
         DrawWelcomeBand(memDC);
         return;
@@ -557,22 +510,23 @@ void CGameDlg::OnPaint() {
     // Shown from the result until the next New Game or Load: a game that ended in five has its
     // five on the last move, whose mark would only peek out from under the stroke.
     const std::vector<WinningLine> lines =
-        m_bGameOver == 1 ? FindWinningLines(*m_pBoard) : std::vector<WinningLine>();
+        IsGameOver() ? FindWinningLines(m_pSession->Board()) : std::vector<WinningLine>();
     DrawStones(memDC, lines.empty());
     DrawWinningLines(memDC, lines);
-    if (m_bShowHint == 1) DrawHint(memDC);
+    DrawHint(memDC);
     if (m_bCursorShown == 1) DrawCursor(memDC);
     DrawStatus(memDC);
 }
 
 void CGameDlg::DrawStones(CDC& dc, bool markLastMove) {
     BoardPos last{-1, -1};
-    const bool hasLast = markLastMove && m_pBoard->GetLastMove(&last.x, &last.y) != 0;
+    const CBoard& board = m_pSession->Board();
+    const bool hasLast = markLastMove && board.GetLastMove(&last.x, &last.y) != 0;
     for (int x = 0; x < BOARD_SIZE; ++x) {
         for (int y = 0; y < BOARD_SIZE; ++y) {
             CPoint pixel;
             CellToPixel(x, y, &pixel);
-            const int cell = m_pBoard->GetCell(x, y);
+            const int cell = board.GetCell(x, y);
             if (cell == CELL_EMPTY) continue;
             DrawMaskedBitmap(&dc, cell == CELL_BLACK ? IDB_BLACK : IDB_WHITE, IDB_STONE_MASK,
                              pixel.x, pixel.y);
@@ -600,17 +554,9 @@ void CGameDlg::DrawWinningLines(CDC& dc, const std::vector<WinningLine>& lines) 
     DeleteObject(pen);
 }
 
-// Master's hint is the point its search answered; the other levels choose one at every paint.
-int CGameDlg::FindHint(BoardPos* hint) {
-    if (!IsMaster()) return m_pBoard->ChooseMove(hint, m_pBoard->GetSideToMove());
-    if (m_pBoard->GetCell(m_searchedHint.x, m_searchedHint.y) != CELL_EMPTY) return 0;
-    *hint = m_searchedHint;
-    return 1;
-}
-
 void CGameDlg::DrawHint(CDC& dc) {
     BoardPos hint;
-    if (!FindHint(&hint)) return;
+    if (!m_pSession->GetHint(&hint)) return;
     CPoint pixel;
     CellToPixel(hint.x, hint.y, &pixel);
     CDC hintDC;
@@ -645,13 +591,15 @@ void CGameDlg::DrawStatus(CDC& dc) {
     const COLORREF oldColor = dc.SetTextColor(kStatusColor);
 
     HFONT oldFont = dc.SelectObject(m_hStatusFont);
-    DrawStatusText(dc, LevelName(m_nComputerLevel), kLevelBox);
+    WCHAR text[32];
+    FormatAsciiText(text, "%s", LevelName(GetComputerLevel()));
+    DrawStatusText(dc, text, kLevelBox);
     dc.SelectObject(oldFont);
 
-    WCHAR text[32];
-    FormatAsciiText(text, "%4d", m_nMoveCount);
+    FormatAsciiText(text, "%4d", GetMoveCount());
     DrawStatusText(dc, text, kMovesBox);
-    FormatAsciiText(text, "%2d:%2d", m_nElapsedSeconds / 60, m_nElapsedSeconds % 60);
+    const int seconds = GetElapsedSeconds();
+    FormatAsciiText(text, "%2d:%2d", seconds / 60, seconds % 60);
     DrawStatusText(dc, text, kClockBox);
 
     dc.SetTextColor(oldColor);

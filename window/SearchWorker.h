@@ -1,55 +1,37 @@
 #pragma once
-// Runs the Master player's search on a thread of its own, so that the window stays live while the
-// computer thinks, and posts the answer to the window; the window's handler of that message
-// takes it on the window's thread. The position is copied on the caller's thread: the search
-// thread touches only the player and the player's copy.
-#include "Board.h"
-#include "SearchLimits.h"
+// Runs a thinking player's choice on a thread of its own, so that the window stays live while the
+// computer thinks, and posts the answer to the window; the window's handler of that message hands
+// it to the game on the window's thread. The position is set on the caller's thread: the thread
+// touches only the player and the player's copy of the position.
+#include "Thinker.h"
 
-#include <atomic>
-#include <memory>
 #include <thread>
 
-class CSearchPlayer;
 class CWnd;
 
-// What a search is for; SEARCH_NONE when none runs.
-enum SearchPurpose { SEARCH_NONE, SEARCH_REPLY, SEARCH_HINT };
-
-struct SearchAnswer {
-    SearchPurpose purpose;
-    int side;       // that it searched for
-    int found;      // 0: no point was empty
-    BoardPos point; // when found
-};
-
-class CSearchWorker {
+class CSearchWorker : public CThinker {
   public:
     // Answers reach window as message, with the wParam and lParam that TakeAnswer reads.
     CSearchWorker(CWnd& window, UINT message);
-    ~CSearchWorker(); // stops a running search and waits for its thread
+    ~CSearchWorker() override; // stops a running choice and waits for its thread
     CSearchWorker(const CSearchWorker&) = delete;
     CSearchWorker& operator=(const CSearchWorker&) = delete;
 
-    // Starts searching board for side. False when the player cannot be made (nothing runs then).
-    bool Start(const CBoard& board, int side, SearchPurpose purpose, const SearchLimits& limits);
-    // Stops a running search, waits for its thread and forgets its answer, also one already
-    // posted. Returns what it was for.
-    SearchPurpose Stop();
-    SearchPurpose GetPurpose() const { return m_purpose; }
-    // For the posted message: true, with the answer, when it is the running search's (whose
-    // thread has then ended); false for one that was stopped.
-    bool TakeAnswer(WPARAM wParam, LPARAM lParam, SearchAnswer* answer);
+    void Start(CPlayer& player, const CBoard& board, Side side,
+               const SearchLimits& limits) override;
+    void Stop() override;
+    bool IsRunning() const { return m_pPlayer != nullptr; }
+    // For the posted message: true, with found and the point, when it is the running choice's
+    // (whose thread has then ended); false for one that was stopped.
+    bool TakeAnswer(WPARAM wParam, LPARAM lParam, bool* found, BoardPos* point);
 
   private:
-    void Run(int side, SearchLimits limits, WPARAM ticket);
+    void Run(Side side, SearchLimits limits, WPARAM ticket);
     void Join();
 
     CWnd& m_window;
     UINT m_message;
-    std::unique_ptr<CSearchPlayer> m_pPlayer; // made at the first search
+    CPlayer* m_pPlayer = nullptr; // the running choice's, not owned
     std::thread m_thread;
-    SearchPurpose m_purpose = SEARCH_NONE;
-    int m_nSide = CELL_EMPTY;
-    WPARAM m_nTicket = 0; // tells the running search's answer from a stopped one's
+    WPARAM m_nTicket = 0; // tells the running choice's answer from a stopped one's
 };

@@ -28,8 +28,8 @@ struct AboutView {
 };
 
 // Opens the About dialog, looks at it once it has painted and closes it with its OK button.
-AboutView ShowAbout() {
-    CAboutDlg dlg;
+AboutView ShowAbout(TestGameWindow& game) {
+    CAboutDlg dlg(nullptr, game);
     AboutView view;
     view.result = RunModal(dlg, [&] {
         ASSERT_TRUE(
@@ -75,7 +75,7 @@ bool IsDarkGrey(const QColor& c) {
 }
 
 TEST_F(AboutDlgTest, ShowsHeaderLogoAndBlueTexts) {
-    const AboutView view = ShowAbout();
+    const AboutView view = ShowAbout(game);
     const QImage& shot = view.shot;
     const std::vector<Text>& texts = view.texts;
     const int result = view.result;
@@ -118,7 +118,7 @@ TEST_F(AboutDlgTest, ShowsHeaderLogoAndBlueTexts) {
 // The texts are laid out in dialog units, so the first one overlaps the logo's last rows; those
 // rows hold no picture, and the text reads on the dialog's white at every scale.
 TEST_P(AboutDlgScaleTest, TextRowsHoldNoLogoPixels) {
-    const AboutView view = ShowAbout();
+    const AboutView view = ShowAbout(game);
     ASSERT_FALSE(view.shot.isNull());
     ASSERT_EQ(view.texts.size(), 3u);
     const int scale = GetParam();
@@ -155,7 +155,7 @@ std::pair<int, int> InkColumns(const QImage& shot, const QRect& area) {
 // The dialog is wider than its template: the texts and the icon still stand in its middle, and
 // the icon grows with the scale.
 TEST_P(AboutDlgScaleTest, TextsAndIconAreCentredAndTheIconIsScaled) {
-    const AboutView view = ShowAbout();
+    const AboutView view = ShowAbout(game);
     ASSERT_FALSE(view.shot.isNull());
     const int scale = GetParam();
     const double middle = view.shot.width() / 2.0;

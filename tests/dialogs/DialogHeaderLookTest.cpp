@@ -22,7 +22,7 @@ constexpr QRgb kBlue = 0xFF0000FF;
 
 struct HeaderCase {
     const char* name;
-    std::function<std::unique_ptr<CDialog>()> make;
+    std::function<std::unique_ptr<CDialog>(TestGameWindow&)> make;
     const char16_t* title;
     int scale;
 };
@@ -30,8 +30,18 @@ void PrintTo(const HeaderCase& c, std::ostream* os) {
     *os << c.name << " at scale " << c.scale;
 }
 
-template <typename Dialog> std::function<std::unique_ptr<CDialog>()> Maker() {
-    return [] { return std::make_unique<Dialog>(); };
+// Each dialog as the game window makes it, given what it works on.
+std::unique_ptr<CDialog> MakeAbout(TestGameWindow& game) {
+    return std::make_unique<CAboutDlg>(nullptr, game);
+}
+std::unique_ptr<CDialog> MakeSave(TestGameWindow& game) {
+    return std::make_unique<CSaveGameDlg>(nullptr, game.Board());
+}
+std::unique_ptr<CDialog> MakeLoad(TestGameWindow& game) {
+    return std::make_unique<CLoadGameDlg>(nullptr, game.Loader());
+}
+std::unique_ptr<CDialog> MakeSetting(TestGameWindow&) {
+    return std::make_unique<CSettingDlg>(nullptr);
 }
 
 // The rows that hold ink (anything well darker than white in red) inside area.
@@ -92,7 +102,7 @@ class DialogHeaderLook : public ::testing::TestWithParam<HeaderCase> {
 TEST_P(DialogHeaderLook, RuleSpansTheDialogAndTitleIsDrawnAtItsScale) {
     const HeaderCase& c = GetParam();
     const int s = c.scale;
-    std::unique_ptr<CDialog> dlg = c.make();
+    std::unique_ptr<CDialog> dlg = c.make(game);
     QImage shot, painted;
     RunModal(*dlg, [&] {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(PlatformProbe::Widget(*dlg)));
@@ -127,10 +137,10 @@ TEST_P(DialogHeaderLook, RuleSpansTheDialogAndTitleIsDrawnAtItsScale) {
 std::vector<HeaderCase> Cases() {
     std::vector<HeaderCase> cases;
     for (int scale : {1, 2, 3}) {
-        cases.push_back({"About", Maker<CAboutDlg>(), u"About", scale});
-        cases.push_back({"Save", Maker<CSaveGameDlg>(), u"Save Game", scale});
-        cases.push_back({"Load", Maker<CLoadGameDlg>(), u"Load Game", scale});
-        cases.push_back({"Setting", Maker<CSettingDlg>(), u"Setting", scale});
+        cases.push_back({"About", MakeAbout, u"About", scale});
+        cases.push_back({"Save", MakeSave, u"Save Game", scale});
+        cases.push_back({"Load", MakeLoad, u"Load Game", scale});
+        cases.push_back({"Setting", MakeSetting, u"Setting", scale});
     }
     return cases;
 }

@@ -82,7 +82,7 @@ class LoadGameDlgTest : public ::testing::Test {
 TEST_F(LoadGameDlgTest, ListsTheSavedGamesWithoutDatSortedAndSelectsTheFirst) {
     for (const char* name : {"a.bak", "x", "D.DAT", "dat", ".dat", "b.dat.tmp.123.Ab12Cd"})
         sandbox.Write(name, "");
-    CLoadGameDlg dlg;
+    CLoadGameDlg dlg(nullptr, game.Loader());
     Seen seen;
     RunModal(dlg, [&] {
         seen = ListOf(dlg);
@@ -93,7 +93,7 @@ TEST_F(LoadGameDlgTest, ListsTheSavedGamesWithoutDatSortedAndSelectsTheFirst) {
 }
 
 TEST_F(LoadGameDlgTest, LoadReplacesTheCellsWithTheSelectedGame) {
-    CLoadGameDlg dlg;
+    CLoadGameDlg dlg(nullptr, game.Loader());
     const int result = RunModal(dlg, [&] {
         Select(dlg, 1); // b
         Click(dlg, IDOK);
@@ -115,7 +115,7 @@ TEST_F(LoadGameDlgTest, AFailedLoadShowsTheFailureAndKeepsTheDialogAndTheGame) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         sandbox.Write("bad.dat", c.bytes);
-        CLoadGameDlg dlg;
+        CLoadGameDlg dlg(nullptr, game.Loader());
         SeenMessageBox box;
         Seen afterBox;
         const int result = RunModal(dlg, [&] {
@@ -138,7 +138,7 @@ TEST_F(LoadGameDlgTest, AFailedLoadShowsTheFailureAndKeepsTheDialogAndTheGame) {
 
 // A game whose file went away after the list was made: the load fails, and creates nothing.
 TEST_F(LoadGameDlgTest, LoadingAGameWhoseFileIsGoneCreatesNothing) {
-    CLoadGameDlg dlg;
+    CLoadGameDlg dlg(nullptr, game.Loader());
     SeenMessageBox box;
     RunModal(dlg, [&] {
         QFile::remove(sandbox.GameFile("a"));
@@ -152,7 +152,7 @@ TEST_F(LoadGameDlgTest, LoadingAGameWhoseFileIsGoneCreatesNothing) {
 
 TEST_F(LoadGameDlgTest, DelRemovesFileAndItemAndLeavesNoSelection) {
     const QByteArray b = sandbox.Read("b.dat");
-    CLoadGameDlg dlg;
+    CLoadGameDlg dlg(nullptr, game.Loader());
     Seen afterDel, afterSecondDel;
     const int result = RunModal(dlg, [&] {
         Click(dlg, IDC_DELETE); // a, selected at the start; no question asked
@@ -171,7 +171,7 @@ TEST_F(LoadGameDlgTest, DelRemovesFileAndItemAndLeavesNoSelection) {
 }
 
 TEST_F(LoadGameDlgTest, KeyboardStartsInTheListDeletesWithDeleteAndLoadsWithEnter) {
-    CLoadGameDlg dlg;
+    CLoadGameDlg dlg(nullptr, game.Loader());
     Seen afterDelete, afterSecondDelete;
     bool listHadFocus = false;
     const int result = RunModal(dlg, [&] {
@@ -196,7 +196,7 @@ TEST_F(LoadGameDlgTest, KeyboardStartsInTheListDeletesWithDeleteAndLoadsWithEnte
 
 TEST_F(LoadGameDlgTest, MissingFolderGivesAnEmptyListAndLoadTouchesNothing) {
     QDir(sandbox.GamesFolder()).removeRecursively();
-    CLoadGameDlg dlg;
+    CLoadGameDlg dlg(nullptr, game.Loader());
     Seen seen;
     const int result = RunModal(dlg, [&] {
         seen = ListOf(dlg);
@@ -217,7 +217,7 @@ TEST(LoadGameUnsafeEntriesTest, AreLeftOutOfTheList) {
     sandbox.Write(QString(longest, 'f') + ".dat", "");
     sandbox.Write(QString(longest + 1, 'r') + ".dat", "");
     sandbox.Write("..\\up.dat", ""); // a backslash is an ordinary character in a name here
-    CLoadGameDlg dlg;
+    CLoadGameDlg dlg(nullptr, game.Loader());
     QStringList items;
     RunModal(dlg, [&] {
         QListWidget* list = Control<QListWidget>(dlg, IDC_LIST);
@@ -239,7 +239,7 @@ TEST_F(LoadGameDlgTest, AProgramFolderWithABackslashListsNothing) {
     ASSERT_TRUE(QDir().mkpath(root + "/a\\b/GamesSaved"));
     sandbox.Write("../a\\b/GamesSaved/inside.dat", "");
     SetNativeModuleFileNameOverride(QFile::encodeName(root + "/a\\b/Fivora").constData());
-    CLoadGameDlg dlg;
+    CLoadGameDlg dlg(nullptr, game.Loader());
     Seen seen;
     RunModal(dlg, [&] {
         seen = ListOf(dlg);

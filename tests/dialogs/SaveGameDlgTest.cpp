@@ -43,8 +43,8 @@ class SaveGameDlgTest : public ::testing::Test {
         int result;
         SeenMessageBox box;
     };
-    static Outcome SaveAs(const QString& name) {
-        CSaveGameDlg dlg;
+    Outcome SaveAs(const QString& name) {
+        CSaveGameDlg dlg(nullptr, game.Board());
         SeenMessageBox box;
         const int result = RunModal(dlg, [&] {
             TypeName(dlg, name);
@@ -66,7 +66,7 @@ class SaveGameDlgTest : public ::testing::Test {
 };
 
 TEST_F(SaveGameDlgTest, ProposesTheUtcTimeAndCancelWritesNothing) {
-    CSaveGameDlg dlg;
+    CSaveGameDlg dlg(nullptr, game.Board());
     QString proposed;
     const int result = RunModal(dlg, [&] {
         proposed = Control<QLineEdit>(dlg, IDC_NAME)->text();
@@ -78,7 +78,7 @@ TEST_F(SaveGameDlgTest, ProposesTheUtcTimeAndCancelWritesNothing) {
 }
 
 TEST_F(SaveGameDlgTest, OkSavesTheBoardUnderTheProposedName) {
-    CSaveGameDlg dlg;
+    CSaveGameDlg dlg(nullptr, game.Board());
     SeenMessageBox box;
     const int result = RunModal(dlg, [&] { box = AnswerMessageBox([&] { Click(dlg, IDOK); }); });
     EXPECT_EQ(result, IDOK);
@@ -101,7 +101,7 @@ TEST_F(SaveGameDlgTest, SavingTwiceUnderOneNameFailsAndKeepsTheFirstFile) {
     const QByteArray before = sandbox.Read("first.dat");
     game.Play({{0, 0}, {14, 14}}); // the second save would write other bytes
 
-    CSaveGameDlg dlg;
+    CSaveGameDlg dlg(nullptr, game.Board());
     SeenMessageBox box;
     QString nameAfterFailure;
     const int result = RunModal(dlg, [&] {
@@ -174,7 +174,7 @@ TEST_F(SaveGameDlgTest, BesideFolderUnusableSavesToTheUserFolderWhereLoadListsIt
     EXPECT_EQ(SaveAs("kept").result, IDOK);
     EXPECT_EQ(QFileInfo(userFolder + "/GamesSaved/kept.dat").size(), 57);
 
-    CLoadGameDlg load;
+    CLoadGameDlg load(nullptr, game.Loader());
     QStringList listed;
     RunModal(load, [&] {
         QListWidget* list = Control<QListWidget>(load, IDC_LIST);
@@ -194,7 +194,7 @@ TEST(SaveGameLongPathTest, PathsThatDoNotFitAreRefused) {
     ASSERT_GT(longest, 0);
     ASSERT_LT(longest, 95);
 
-    CSaveGameDlg refusedDlg;
+    CSaveGameDlg refusedDlg(nullptr, game.Board());
     SeenMessageBox box;
     const int refused = RunModal(refusedDlg, [&] {
         QLineEdit* edit = Control<QLineEdit>(refusedDlg, IDC_NAME);
@@ -208,7 +208,7 @@ TEST(SaveGameLongPathTest, PathsThatDoNotFitAreRefused) {
     EXPECT_EQ(box.text, kFailureText);
     EXPECT_EQ(QDir(sandbox.GamesFolder()).entryList(QDir::Files | QDir::Hidden), QStringList());
 
-    CSaveGameDlg fitsDlg;
+    CSaveGameDlg fitsDlg(nullptr, game.Board());
     const int fits = RunModal(fitsDlg, [&] {
         QLineEdit* edit = Control<QLineEdit>(fitsDlg, IDC_NAME);
         edit->clear();

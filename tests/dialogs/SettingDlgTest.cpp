@@ -2,6 +2,7 @@
 // with the user's choices, that Cancel hands nothing back, and its use from the keyboard.
 #include "SettingDlg.h"
 #include "Eventually.h"
+#include "Levels.h"
 #include "ModalDriver.h"
 #include "PlatformProbe.h"
 #include "resource.h"
@@ -61,6 +62,14 @@ void PressFrame(CSettingDlg& dlg, const char* text) {
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
+// Every level of the ladder, easiest first, Master last.
+QStringList Ladder() {
+    QStringList names;
+    for (int level = 0; level < LevelCount(); ++level)
+        names << LevelName(level);
+    return names;
+}
+
 TEST(SettingDlgTest, StartsWithTheDefaults) {
     const CSettingDlg dlg;
     EXPECT_EQ(Fields(dlg), (Values{0, 1, 1}));
@@ -73,11 +82,13 @@ TEST(SettingDlgTest, ShowsWhatItIsHandedAndOkHandsBackWhatItShows) {
         bool human, sound;
         Values out;
     } cases[] = {
-        {{0, 1, 1}, 0, true, true, {0, 1, 1}},      {{2, 0, 1}, 2, false, true, {2, 0, 1}},
-        {{1, 5, 0}, 1, true, false, {1, 1, 0}},   // any nonzero first player is the human
-        {{3, 1, 1}, 3, true, true, {3, 1, 1}},    // Master
-        {{4, 1, 0}, -1, true, false, {-1, 1, 0}}, // the first level past Master is out of range
-        {{7, 1, -4}, -1, true, true, {-1, 1, 1}}, // a level out of range shows none, comes back -1
+        {{0, 1, 1}, 0, true, true, {0, 1, 1}},
+        {{2, 0, 1}, 2, false, true, {2, 0, 1}},
+        {{1, 5, 0}, 1, true, false, {1, 1, 0}}, // any nonzero first player is the human
+        {{MasterLevel(), 1, 1}, MasterLevel(), true, true, {MasterLevel(), 1, 1}},
+        // The first level past Master, and any other out of range, shows none and comes back -1.
+        {{LevelCount(), 1, 0}, -1, true, false, {-1, 1, 0}},
+        {{LevelCount() + 3, 1, -4}, -1, true, true, {-1, 1, 1}},
         {{-1, 0, 0}, -1, false, false, {-1, 0, 0}},
     };
     for (const auto& c : cases) {
@@ -89,7 +100,9 @@ TEST(SettingDlgTest, ShowsWhatItIsHandedAndOkHandsBackWhatItShows) {
             shown = Read(dlg);
             PressFrame(dlg, "OK");
         });
-        EXPECT_EQ(shown.levels, (QStringList{"Easy", "Normal", "Hard", "Master"}));
+        EXPECT_EQ(shown.levels, Ladder());
+        EXPECT_EQ(shown.levels.mid(0, 3), (QStringList{"Easy", "Normal", "Hard"}));
+        EXPECT_EQ(shown.levels.last(), "Master");
         EXPECT_EQ(shown.levelIndex, c.levelIndex);
         EXPECT_EQ(shown.human, c.human);
         EXPECT_EQ(shown.computer, !c.human);
@@ -118,7 +131,7 @@ TEST(SettingDlgTest, OkHandsBackTheChoicesMade) {
     });
     EXPECT_FALSE(humanAfterChoice) << "the two radio buttons exclude each other";
     EXPECT_EQ(result, IDOK);
-    EXPECT_EQ(Fields(dlg), (Values{3, 0, 0})) << "the last level is Master";
+    EXPECT_EQ(Fields(dlg), (Values{MasterLevel(), 0, 0})) << "the last level is Master";
 }
 
 TEST(SettingDlgTest, CancelHandsNothingBack) {

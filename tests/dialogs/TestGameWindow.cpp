@@ -5,7 +5,7 @@
 #include "CWinApp.h"
 #include "resource.h"
 
-// The dialogs find the game window through the application object's main window.
+// Message boxes are owned by the application's main window.
 CWinApp theTestApp;
 
 TestGameWindow::TestGameWindow() : CGameWindow(IDD_GAME), m_board(std::make_unique<CBoard>()) {

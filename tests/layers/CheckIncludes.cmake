@@ -16,9 +16,10 @@ set(layers
     "brain|engine,platform/core"
     "res|platform/qt,platform/core"
     "settings|platform/qt,platform/core"
+    "game|engine,platform/core"
     "dialogs|settings,res,engine,platform/qt,platform/core"
-    "window|dialogs,settings,res,engine,platform/qt,platform/core"
-    "app|window,dialogs,settings,res,engine,platform/qt,platform/core")
+    "window|dialogs,game,settings,res,engine,platform/qt,platform/core"
+    "app|window,dialogs,game,settings,res,engine,platform/qt,platform/core")
 
 set(folders)
 foreach(entry ${layers})

@@ -54,7 +54,7 @@ const ExpectedDialog kDialogs[] = {
       {ControlClass::Button, IDC_COMPUTER_FIRST, u"Computer", 72, 46, 47, 10, BS_AUTORADIOBUTTON, 0},
       {ControlClass::Button, IDC_STATIC, u"Who takes the first step:", 12, 35, 110, 25, BS_GROUPBOX | WS_GROUP, 0},
       {ControlClass::Button, IDC_SOUND, u"Sound Enable", 12, 70, 110, 10, BS_AUTOCHECKBOX | WS_TABSTOP, 0}},
-     {u"Easy", u"Normal", u"Hard", u"Master"}, IDC_LEVEL},
+     {}, 0}, // the dialog lists the levels itself
     {IDD_SAVE_GAME, kSecondary, 0, 142, 94, u"Save Game",
      {{ControlClass::Button, IDOK, u"OK", 70, 60, 45, 14, BS_DEFPUSHBUTTON | WS_TABSTOP, 0},
       {ControlClass::Button, IDCANCEL, u"Cancel", 15, 60, 45, 14, BS_PUSHBUTTON | WS_TABSTOP, 0},

@@ -140,52 +140,66 @@ TEST_F(GameWindowTest, BackTakesTwoStonesAndAlwaysSounds) {
     });
 }
 
-TEST_F(GameWindowTest, MenuBackAndHintWaitForTheNextPaintWhileTheToolsRepaint) {
-    Run([&](CGameDlg& dlg) {
-        Start(dlg);
-        dlg.KillTimer(2); // no clock tick may ask for a paint during this test
-        Tap(dlg, 7, 7);
-        const QImage played = Repaint(dlg);
-
-        PlatformProbe::SendCommand(dlg, ID_HINT);
-        EXPECT_EQ(dlg.IsShowingHint(), 1);
-        EXPECT_EQ(PaintPending(dlg), played) << "the menu's Hint asks for no paint";
-        ClickTool(dlg, ID_TOOL_HINT);
-        Settle();
-        EXPECT_GT(HintPixels(PaintPending(dlg)), 0) << "the toolbar's Hint repaints";
-
-        const QImage hinted = PlatformProbe::PaintSurface(dlg);
-        PlatformProbe::SendCommand(dlg, ID_BACK);
-        EXPECT_EQ(dlg.GetBoard()->GetMoveCount(), 0);
-        EXPECT_EQ(PaintPending(dlg), hinted) << "the menu's Back asks for no paint";
-        Repaint(dlg);
-        Tap(dlg, 7, 7);
-        const QImage again = Repaint(dlg);
-        ClickTool(dlg, ID_TOOL_BACK);
-        Settle();
-        EXPECT_NE(PaintPending(dlg), again) << "the toolbar's Back repaints";
-        EXPECT_EQ(dlg.GetBoard()->GetMoveCount(), 0);
-    });
+// Whichever way Back and Hint come, the board shows them at once, without waiting for a tick.
+TEST_F(GameWindowTest, MenuAndToolbarBackAndHintRepaintAtOnce) {
+    const struct {
+        const char* name;
+        UINT hint, back;
+        bool tool;
+    } ways[] = {{"menu", ID_HINT, ID_BACK, false}, {"toolbar", ID_TOOL_HINT, ID_TOOL_BACK, true}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        Run([&](CGameDlg& dlg) {
+            Start(dlg);
+            dlg.KillTimer(2); // no clock tick may ask for a paint during this test
+            const QImage empty = Repaint(dlg).copy();
+            Tap(dlg, 7, 7);
+            Repaint(dlg);
+            const auto give = [&](UINT id) {
+                if (way.tool)
+                    ClickTool(dlg, id);
+                else
+                    PlatformProbe::SendCommand(dlg, id);
+                Settle();
+            };
+            give(way.hint);
+            EXPECT_GT(HintPixels(PaintPending(dlg)), 0) << "Hint shows its X";
+            give(way.back);
+            EXPECT_EQ(dlg.GetBoard()->GetMoveCount(), 0);
+            EXPECT_TRUE(ChangedArea(PaintPending(dlg), empty, kGrid).isEmpty())
+                << "Back takes the stones off the screen, and the old position's hint";
+        });
+    }
 }
 
-TEST_F(GameWindowTest, HintStaysUntilTheNextTapEvenOnATakenPoint) {
+// The hint is chosen once, when asked for: paints, cursor moves and dialogs leave the X where
+// it is, until the next tap.
+TEST_F(GameWindowTest, HintStaysOnItsPointUntilTheNextTap) {
     Run([&](CGameDlg& dlg) {
         PlatformProbe::SendCommand(dlg, ID_HINT);
         EXPECT_EQ(dlg.IsShowingHint(), 0) << "no hint before a game runs";
         Start(dlg);
         Tap(dlg, 7, 7);
         PlatformProbe::SendCommand(dlg, ID_HINT);
-
-        m_boxes.Answer(QMessageBox::Yes);
-        PlatformProbe::SendCommand(dlg, ID_NEW_GAME);
-        EXPECT_EQ(dlg.IsShowingHint(), 1) << "New Game keeps the hint";
-        EXPECT_GT(HintPixels(Repaint(dlg)), 0);
-
-        Tap(dlg, 7, 7);
-        EXPECT_EQ(dlg.IsShowingHint(), 0) << "a tap clears the hint";
-        PlatformProbe::SendCommand(dlg, ID_HINT);
+        const QImage first = Repaint(dlg).copy(0, 0, 240, 240);
+        ASSERT_GT(HintPixels(first), 0);
+        for (int i = 0; i < 6; ++i) {
+            dlg.OnKeyDown(VK_LEFT, 1, 0);
+            const QImage now = Repaint(dlg);
+            EXPECT_EQ(HintPixels(now), HintPixels(first));
+            for (int x = 0; x < 240; ++x)
+                for (int y = 0; y < 240; ++y)
+                    if (IsHintRed(first.pixel(x, y)) && !IsHintRed(now.pixel(x, y)))
+                        FAIL() << "the X moved away from (" << x << ", " << y << ")";
+        }
         Tap(dlg, 7, 7); // taken: places nothing, still clears the hint
         EXPECT_EQ(dlg.GetBoard()->GetMoveCount(), 2);
+        EXPECT_EQ(dlg.IsShowingHint(), 0);
+        EXPECT_EQ(HintPixels(Repaint(dlg)), 0);
+        // A new position takes the hint away: it was chosen for the old one.
+        PlatformProbe::SendCommand(dlg, ID_HINT);
+        m_boxes.Answer(QMessageBox::Yes);
+        PlatformProbe::SendCommand(dlg, ID_NEW_GAME);
         EXPECT_EQ(dlg.IsShowingHint(), 0);
         EXPECT_EQ(HintPixels(Repaint(dlg)), 0);
     });

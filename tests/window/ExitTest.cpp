@@ -10,7 +10,8 @@
 
 namespace {
 
-CBoard* NoBoard() {
+// The game cannot be had, as when its memory cannot be allocated.
+std::unique_ptr<CGameSession> NoGame(int, int, CThinker*, GameSoundSink) {
     return nullptr;
 }
 
@@ -131,7 +132,7 @@ TEST_F(GameWindowTest, CloseButtonAsksTheQuitQuestionAndEscapeDoesNothing) {
 }
 
 TEST_F(GameWindowTest, WithoutABoardTheQuitQuestionIsAskedOnce) {
-    SetBoardFactoryForTests(NoBoard);
+    GameDlgTestAccess::SetSessionMaker(NoGame);
     struct Case {
         QMessageBox::StandardButton answer;
         int result;

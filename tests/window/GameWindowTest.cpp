@@ -1,6 +1,7 @@
 #include "GameWindowTest.h"
 
 #include "CWinApp.h"
+#include "GameDlgTestAccess.h"
 #include "ModalDriver.h"
 #include "PlatformProbe.h"
 #include "StoredSettings.h"
@@ -13,8 +14,8 @@
 #include <QTimer>
 #include <QWindow>
 
-// GetGameWindow() asks the application object for its main window. Built without a name, so the
-// result messages carry this program's file name as their caption.
+// The window stands as the application's main window. Built without a name, so the result
+// messages carry this program's file name as their caption.
 CWinApp theTestApp;
 
 const char* const kQuitQuestion = "Are you sure to quit game now?";
@@ -28,12 +29,12 @@ constexpr int kWatchdogMs = 15000;
 
 void GameWindowTest::SetUp() {
     StoredSettings::Erase();
-    SetBoardFactoryForTests(nullptr);
+    GameDlgTestAccess::SetSessionMaker(nullptr);
 }
 
 void GameWindowTest::TearDown() {
     SetUiScaleOverride(0);
-    SetBoardFactoryForTests(nullptr);
+    GameDlgTestAccess::SetSessionMaker(nullptr);
 }
 
 int GameWindowTest::Run(const std::function<void(CGameDlg&)>& script) {

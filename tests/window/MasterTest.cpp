@@ -3,6 +3,7 @@
 #include "GameDlgTestAccess.h"
 #include "GameLayout.h"
 #include "GameWindowTest.h"
+#include "Levels.h"
 #include "ModalDriver.h"
 #include "PlatformProbe.h"
 #include "SavedGamesSandbox.h"
@@ -23,7 +24,7 @@ using namespace SurfaceProbe;
 
 namespace {
 
-constexpr int kMaster = 3;
+const int kMaster = MasterLevel();
 // A few thousand nodes: the answer comes almost at once.
 constexpr SearchLimits kQuick{0, 3000};
 // No limit at all: it thinks until it is stopped.
@@ -40,10 +41,14 @@ class MasterTest : public GameWindowTest {
         Limit(kQuick);
     }
     void TearDown() override {
-        SetMasterLimitsForTests(nullptr);
+        GameDlgTestAccess::SetMoveLimits(nullptr);
         GameWindowTest::TearDown();
     }
-    static void Limit(const SearchLimits& limits) { SetMasterLimitsForTests(&limits); }
+    // For the windows made from now on; and for the one that runs.
+    static void Limit(const SearchLimits& limits) { GameDlgTestAccess::SetMoveLimits(&limits); }
+    static void Limit(CGameDlg& dlg, const SearchLimits& limits) {
+        GameDlgTestAccess::Session(dlg).SetMoveLimits(limits);
+    }
 
     // Pumps events until done, within a bound far above any answer's time.
     static bool WaitFor(const std::function<bool()>& done) {
@@ -91,9 +96,6 @@ TEST_F(MasterTest, TheComputersStoneLandsWhenTheWorkerAnswersAndTheBoardWaitsFor
         Tap(dlg, 7, 7);
         EXPECT_EQ(dlg.GetBoard()->GetMoveCount(), 1) << "the tap returns before the answer";
         EXPECT_TRUE(dlg.IsThinking());
-        EXPECT_TRUE(WaitCursorAt(dlg, CellCentreOf(0, 0)));
-        EXPECT_TRUE(WaitCursorAt(dlg, CellCentreOf(14, 14)));
-        EXPECT_FALSE(WaitCursorAt(dlg, QPoint(120, 250))) << "not over the status panel";
 
         // A tap and the keyboard's place-stone (at (6, 7), left of the centre) wait too.
         Tap(dlg, 3, 3);
@@ -185,7 +187,7 @@ TEST_F(MasterTest, NewGameBackAndExitStopTheSearchAndNoStoneLandsAfter) {
                 }
                 // The game goes on with a new search, before the stopped one's answer could be
                 // handled: that answer, now or still queued, is not taken for the new one's.
-                Limit(kEndless);
+                Limit(dlg, kEndless);
                 Tap(dlg, 6, 6);
                 QTest::qWait(50);
                 EXPECT_TRUE(dlg.IsThinking());
@@ -241,37 +243,98 @@ TEST_F(MasterTest, ANewLevelFromSettingMakesTheOwedMoveAndOtherChangesLetItThink
     }
 }
 
-TEST_F(MasterTest, LoadStopsTheSearchBeforeItsDialogOpens) {
-    SavedGamesSandbox sandbox;
-    sandbox.MakeFolder(".");
+// The dialog opens with the search stopped. A Load that loads nothing (Cancel, or Load on an
+// empty list) lets the computer think again; a real load gives the turn and the colours that
+// the same load gives once the computer has answered: the human goes on with black.
+TEST_F(MasterTest, LoadWhileTheComputerThinksLoadsAsAfterItsAnswer) {
+    const struct {
+        const char* name;
+        const char* button;
+        bool saved;    // a game in the folder
+        bool answered; // the computer's answer waited for before the load
+        bool loads;
+    } cases[] = {
+        {"Cancel", "Cancel", true, false, false},
+        {"Load on an empty list", "Load", false, false, false},
+        {"Load while it thinks", "Load", true, false, true},
+        {"Load after its answer", "Load", true, true, true},
+    };
     Limit(kEndless);
-    for (const char* button : {"Cancel", "Load"}) {
-        SCOPED_TRACE(button);
-        Run([&](CGameDlg& dlg) {
-            Start(dlg);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SavedGamesSandbox sandbox;
+        sandbox.MakeFolder(".");
+        if (c.saved) {
             CBoard saved;
+            saved.Reset();
             saved.PlaceStone(4, 5, CELL_WHITE);
             saved.SaveToFile((sandbox.WideGamesFolder() + u"\\a.dat").c_str());
+        }
+        Run([&](CGameDlg& dlg) {
+            Start(dlg);
+            if (c.answered) Limit(dlg, kQuick);
             Tap(dlg, 7, 7);
+            if (c.answered) {
+                ASSERT_TRUE(WaitForAnswer(dlg));
+            }
+            Limit(dlg, kEndless);
             bool thinkingInDialog = true;
             CallWhenModal([&] {
                 thinkingInDialog = dlg.IsThinking();
-                PressInModal(button);
+                PressInModal(c.button);
             });
             PlatformProbe::SendCommand(dlg, ID_LOAD_GAME);
             EXPECT_FALSE(thinkingInDialog);
-            if (QString(button) == "Cancel") {
+            if (!c.loads) {
                 EXPECT_TRUE(dlg.IsThinking()) << "the computer still owes its move";
                 EXPECT_EQ(dlg.GetBoard()->GetCell(7, 7), CELL_BLACK);
-            } else {
-                EXPECT_FALSE(dlg.IsThinking());
-                EXPECT_EQ(dlg.GetBoard()->GetCell(4, 5), CELL_WHITE);
-                EXPECT_EQ(dlg.GetBoard()->GetSideToMove(), CELL_WHITE) << "one move in the history";
-                QTest::qWait(50);
-                EXPECT_EQ(dlg.GetBoard()->GetCell(7, 7), CELL_EMPTY) << "nothing landed";
+                EXPECT_EQ(dlg.GetBoard()->GetSideToMove(), CELL_WHITE);
+                return;
             }
+            EXPECT_FALSE(dlg.IsThinking());
+            EXPECT_EQ(dlg.GetBoard()->GetCell(4, 5), CELL_WHITE);
+            EXPECT_EQ(dlg.GetBoard()->GetCell(7, 7), CELL_EMPTY);
+            EXPECT_EQ(dlg.GetBoard()->GetSideToMove(), CELL_BLACK);
+            QTest::qWait(50);
+            EXPECT_EQ(dlg.GetBoard()->GetCell(7, 7), CELL_EMPTY) << "nothing landed";
+            Limit(dlg, kQuick);
+            Tap(dlg, 0, 0);
+            EXPECT_EQ(dlg.GetBoard()->GetCell(0, 0), CELL_BLACK) << "the human still plays black";
+            ASSERT_TRUE(WaitForAnswer(dlg));
+            const BoardPos reply = LastMove(dlg);
+            EXPECT_EQ(dlg.GetBoard()->GetCell(reply.x, reply.y), CELL_WHITE);
         });
     }
+}
+
+// A search shows the wait cursor once it has run for a blink, and it goes with the search,
+// also when a question stops the search; No starts both again.
+TEST_F(MasterTest, TheWaitCursorShowsExactlyWhileASearchRunsPastABlink) {
+    Limit(kEndless);
+    Run([&](CGameDlg& dlg) {
+        Start(dlg);
+        Tap(dlg, 7, 7);
+        ASSERT_TRUE(dlg.IsThinking());
+        EXPECT_FALSE(WaitCursorAt(dlg, CellCentreOf(0, 0))) << "not at once";
+        EXPECT_TRUE(WaitFor([&] { return WaitCursorAt(dlg, CellCentreOf(0, 0)); }));
+        EXPECT_TRUE(WaitCursorAt(dlg, CellCentreOf(14, 14)));
+        EXPECT_FALSE(WaitCursorAt(dlg, QPoint(120, 250))) << "not over the status panel";
+
+        bool thinkingInQuestion = true, cursorInQuestion = true;
+        m_boxes.Answer(QMessageBox::No, [&] {
+            thinkingInQuestion = dlg.IsThinking();
+            cursorInQuestion = WaitCursorAt(dlg, CellCentreOf(0, 0));
+        });
+        PlatformProbe::SendCommand(dlg, ID_NEW_GAME);
+        EXPECT_FALSE(thinkingInQuestion) << "the question stops the search";
+        EXPECT_FALSE(cursorInQuestion);
+        EXPECT_TRUE(dlg.IsThinking()) << "No starts it again";
+        EXPECT_EQ(dlg.GetBoard()->GetMoveCount(), 1);
+        EXPECT_TRUE(WaitFor([&] { return WaitCursorAt(dlg, CellCentreOf(0, 0)); }));
+
+        PlatformProbe::SendCommand(dlg, ID_BACK);
+        EXPECT_FALSE(WaitCursorAt(dlg, CellCentreOf(0, 0)));
+    });
 }
 
 TEST_F(MasterTest, TheAnswerLandsWhileADialogIsOpenAndItsFiveIsAnnounced) {
@@ -309,7 +372,6 @@ TEST_F(MasterTest, HintIsSearchedOnTheWorkerAndShownWhenItAnswers) {
         Place(dlg, CELL_WHITE, {{2, 2}, {9, 9}, {10, 10}, {11, 12}});
         PlatformProbe::SendCommand(dlg, ID_TOOL_HINT);
         EXPECT_TRUE(dlg.IsThinking());
-        EXPECT_TRUE(WaitCursorAt(dlg, CellCentreOf(7, 7)));
         EXPECT_EQ(CountPixels(PaintPending(dlg), kGrid, IsHintRed), 0) << "not before the answer";
 
         ASSERT_TRUE(WaitForAnswer(dlg));
@@ -326,8 +388,7 @@ TEST_F(MasterTest, HintIsSearchedOnTheWorkerAndShownWhenItAnswers) {
 }
 
 TEST_F(GameWindowTest, MasterChosenInSettingPlaysAndIsStoredAtExit) {
-    const SearchLimits quick = kQuick;
-    SetMasterLimitsForTests(&quick);
+    GameDlgTestAccess::SetMoveLimits(&kQuick);
     Run([&](CGameDlg& dlg) {
         Start(dlg);
         CallWhenModal([] { ChooseInSetting(kMaster, false); });
@@ -339,7 +400,7 @@ TEST_F(GameWindowTest, MasterChosenInSettingPlaysAndIsStoredAtExit) {
         m_boxes.Answer(QMessageBox::Yes);
         PlatformProbe::SendCommand(dlg, ID_APP_EXIT);
     });
-    SetMasterLimitsForTests(nullptr);
+    GameDlgTestAccess::SetMoveLimits(nullptr);
     EXPECT_EQ(StoredSettings::Read().computerLevel, kMaster);
 }
 

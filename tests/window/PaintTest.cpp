@@ -2,6 +2,7 @@
 // and hint markers, and the status texts in their rectangles.
 #include "GameDlgTestAccess.h"
 #include "GameWindowTest.h"
+#include "Levels.h"
 #include "PlatformProbe.h"
 #include "SurfaceProbe.h"
 #include "resource.h"
@@ -161,7 +162,7 @@ TEST_F(GameWindowTest, FullBoardShowsNoHint) {
 
 TEST_F(GameWindowTest, StatusTextsAreNavyInsideTheirRectangles) {
     const QRect rects[] = {kLevelRect, kMovesRect, kTimeRect};
-    for (int level : {0, 1, 2, 3, 4}) {
+    for (int level : {0, 1, 2, MasterLevel(), LevelCount()}) {
         SCOPED_TRACE(testing::Message() << "level " << level);
         Run([&](CGameDlg& dlg) {
             const QImage board = ResourceImage(IDB_BOARD);
@@ -187,7 +188,7 @@ TEST_F(GameWindowTest, StatusTextsAreNavyInsideTheirRectangles) {
                 EXPECT_GE(text.right(), rect.right() - 3) << "right-aligned";
             }
             const QRect levelText = ChangedArea(surface, board, kLevelRect);
-            if (level == 4) {
+            if (level == LevelCount()) {
                 EXPECT_TRUE(levelText.isEmpty()) << "an unknown level has no name";
             } else {
                 EXPECT_GT(CountPixels(surface, kLevelRect, IsStatusNavy), 0);

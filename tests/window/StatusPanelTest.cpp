@@ -3,6 +3,7 @@
 #include "GameDlgTestAccess.h"
 #include "GameWindowTest.h"
 #include "Gdi.h"
+#include "Levels.h"
 #include "PlatformProbe.h"
 #include "SurfaceProbe.h"
 #include "resource.h"
@@ -50,8 +51,9 @@ TEST_F(GameWindowTest, StatusPanelShowsTheLevelTheMovesAndTheClock) {
         {0, 0, 0, "Easy", "   0", " 0: 0"},
         {1, 7, 65, "Normal", "   7", " 1: 5"}, // minutes before seconds, both padded with spaces
         {2, 1234, 3599, "Hard", "1234", "59:59"},
-        {3, 0, 0, "Master", "   0", " 0: 0"},
-        {4, 12345, 754, "", "12345", "12:34"}, // no name for an unknown level; five digits cut
+        {MasterLevel(), 0, 0, "Master", "   0", " 0: 0"},
+        // No name for a level past the ladder; five digits cut.
+        {LevelCount(), 12345, 754, "", "12345", "12:34"},
     };
     const HFONT stock = static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
     for (const Case& c : cases) {
