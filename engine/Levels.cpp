@@ -5,10 +5,10 @@
 namespace {
 
 const LevelSpec kLevels[] = {
-    {"Easy", false, 0},
-    {"Normal", false, 0},
-    {"Hard", false, 0},
-    {"Master", true, 0},
+    {"Easy", false, {}},
+    {"Normal", false, {}},
+    {"Hard", false, {}},
+    {"Master", true, {}},
 };
 
 } // namespace

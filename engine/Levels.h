@@ -1,12 +1,12 @@
 #pragma once
 // The ladder of levels, easiest first and Master last: what each is called and how it plays.
 // A level's place in the list is the number the settings store.
-#include <cstdint>
+#include "SearchStyle.h"
 
 struct LevelSpec {
     const char* name;
-    bool searches;  // else the one-move chooser, with the rank table of the level's number
-    uint64_t nodes; // a search's positions a move; 0: as the clock allows
+    bool searches;     // else the one-move chooser, with the rank table of the level's number
+    SearchStyle style; // a search's
 };
 
 int LevelCount();

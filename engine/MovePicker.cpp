@@ -1,17 +1,8 @@
 #include "MovePicker.h"
+#include "MixBits.h"
 
 #include <algorithm>
 #include <functional>
-
-namespace {
-
-uint64_t Mix(uint64_t z) {
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
-
-} // namespace
 
 CMovePicker::CMovePicker(const CSearchBoard& board) : m_Board(board) {
     SetSeed(0);
@@ -19,7 +10,7 @@ CMovePicker::CMovePicker(const CSearchBoard& board) : m_Board(board) {
 
 void CMovePicker::SetSeed(uint32_t seed) {
     for (int cell = 0; cell < CSearchBoard::CELLS; ++cell)
-        m_Noise[cell] = uint8_t(Mix(uint64_t(seed) << 16 | uint64_t(cell)) & 3u);
+        m_Noise[cell] = uint8_t(MixBits(uint64_t(seed) << 16 | uint64_t(cell)) & 3u);
 }
 
 int CMovePicker::OrderKey(Side side, int cell) const {

@@ -1,4 +1,5 @@
 #include "Search.h"
+#include "MixBits.h"
 #include "ScopedStone.h"
 
 #include <algorithm>
@@ -28,6 +29,20 @@ CSearch::CSearch(CSearchBoard& board, CTranspositionTable* table, const CMovePic
                  const CThreatSolver& solver)
     : m_Board(board), m_pTable(table), m_Picker(picker), m_Solver(solver) {}
 
+void CSearch::SetNoise(int amplitude, uint32_t seed) {
+    m_nNoise = amplitude;
+    m_nNoiseSeed = MixBits(uint64_t(seed) + 1);
+}
+
+// The noise is black's view of the stones, so that both sides see the same position alike.
+int CSearch::Evaluate(Side side) const {
+    const int value = CEvaluation::Evaluate(m_Board, side);
+    if (m_nNoise <= 0) return value;
+    const uint64_t draw = MixBits(m_Board.GetHash() ^ m_nNoiseSeed);
+    const int noise = int(draw % uint64_t(2 * m_nNoise + 1)) - m_nNoise;
+    return std::clamp(value + (side == Side::BLACK ? noise : -noise), -WON + 1, WON - 1);
+}
+
 void CSearch::Start(const SearchLimits& limits, std::chrono::steady_clock::time_point start,
                     const std::atomic<bool>* stop) {
     m_Limits = limits;
@@ -42,7 +57,9 @@ int CSearch::SearchRoot(Side side, int depth, const RootMove* moves, int count, 
     int alpha = -INFINITE;
     int bestScore = -INFINITE;
     for (int i = 0; i < count; ++i) {
-        const int score = SearchMove(side, moves[i].cell, i == 0, depth, alpha, INFINITE, 0, 0);
+        const int bonus = moves[i].bonus;
+        const int score =
+            SearchMove(side, moves[i].cell, i == 0, depth, alpha - bonus, INFINITE, 0, 0) + bonus;
         if (m_bAborted) break;
         if (score > bestScore) {
             bestScore = score;
@@ -61,10 +78,9 @@ int CSearch::Negamax(Side side, int depth, int alpha, int beta, int ply) {
     if (threats >= 2) return -(WIN - ply - 1);
     if (threats == 0 && m_Board.Count(side, TH_OPEN_FOUR) > 0) return WIN - ply - 2;
     if (threats == 0 && WinsByTwoThreats(side)) return WIN - ply - 4;
-    if (ply >= MAX_PLY || m_Board.GetStones() >= CSearchBoard::POINTS)
-        return CEvaluation::Evaluate(m_Board, side);
+    if (ply >= MAX_PLY || m_Board.GetStones() >= CSearchBoard::POINTS) return Evaluate(side);
     if (threats == 1) return AnswerFour(side, depth, alpha, beta, ply);
-    if (depth <= 0 && !MustAnswer(side, ply)) return CEvaluation::Evaluate(m_Board, side);
+    if (depth <= 0 && !MustAnswer(side, ply)) return Evaluate(side);
     const bool horizon = depth <= 0;
     depth = std::max(depth, 1);
 
@@ -74,7 +90,7 @@ int CSearch::Negamax(Side side, int depth, int alpha, int beta, int ply) {
     if (Probe(key, depth, alpha, beta, ply, &stored, &ttMove)) return stored;
     int16_t moves[CSearchBoard::POINTS];
     const int count = m_Picker.Pick(side, ttMove, WIDTH, horizon, moves);
-    if (count == 0) return CEvaluation::Evaluate(m_Board, side);
+    if (count == 0) return Evaluate(side);
     const int startAlpha = alpha;
     int bestScore = -INFINITE;
     int bestMove = moves[0];

@@ -16,10 +16,12 @@
 #include <chrono>
 #include <cstdint>
 
-// A move at the root, with what the root's policy learnt of it (the search does not read it).
+// A move at the root, with what the root's policy learnt of it (the search does not read it)
+// and what its score is to be moved by (a weaker level's choice among the near-best).
 struct RootMove {
     int16_t cell;
     int8_t loss;
+    int16_t bonus;
 };
 
 class CSearch {
@@ -33,6 +35,8 @@ class CSearch {
     CSearch(CSearchBoard& board, CTranspositionTable* table, const CMovePicker& picker,
             const CThreatSolver& solver);
 
+    // Each judged position off by up to amplitude either way, drawn from seed and the position.
+    void SetNoise(int amplitude, uint32_t seed);
     // A new choice: its limits count from start; stop ends it from any thread.
     void Start(const SearchLimits& limits, std::chrono::steady_clock::time_point start,
                const std::atomic<bool>* stop);
@@ -58,6 +62,7 @@ class CSearch {
     bool WinsByTwoThreats(Side side) const;
     bool MustAnswer(Side side, int ply) const;
     bool Exhausted();
+    int Evaluate(Side side) const;
 
     static constexpr int MAX_PLY = 60;
 
@@ -71,4 +76,6 @@ class CSearch {
     uint64_t m_nNodes = 0;
     int m_nIteration = 0; // the depth being searched
     bool m_bAborted = false;
+    int m_nNoise = 0;
+    uint64_t m_nNoiseSeed = 0;
 };

@@ -1,4 +1,5 @@
 #include "SearchPlayer.h"
+#include "MixBits.h"
 #include "ScopedStone.h"
 #include "SearchMemory.h"
 
@@ -18,13 +19,15 @@ constexpr uint64_t ROOT_THREAT_BUDGET = 60000;
 
 } // namespace
 
-CSearchPlayer::CSearchPlayer(size_t memoryBytes, uint32_t seed, uint64_t nodes)
-    : m_Table(0), m_nMemoryBytes(memoryBytes), m_nMoveNodes(nodes) {
+CSearchPlayer::CSearchPlayer(size_t memoryBytes, uint32_t seed, const SearchStyle& style)
+    : m_Table(0), m_nMemoryBytes(memoryBytes), m_Style(style) {
     SetSeed(seed);
 }
 
 void CSearchPlayer::SetSeed(uint32_t seed) {
+    m_nSeed = seed;
     m_Picker.SetSeed(seed);
+    m_Search.SetNoise(m_Style.evalNoise, seed);
 }
 
 bool CSearchPlayer::SetMemory(size_t memoryBytes) {
@@ -63,8 +66,8 @@ int CSearchPlayer::Choose(Side side, const SearchLimits& limits, BoardPos* out) 
     const auto start = std::chrono::steady_clock::now();
     if (!m_bMemoryTaken) TakeMemory();
     SearchLimits budget = limits;
-    if (m_nMoveNodes != 0 && (budget.nodes == 0 || budget.nodes > m_nMoveNodes))
-        budget.nodes = m_nMoveNodes;
+    if (m_Style.nodes != 0 && (budget.nodes == 0 || budget.nodes > m_Style.nodes))
+        budget.nodes = m_Style.nodes;
     m_Search.Start(budget, start, &m_bStop);
     m_nDepth = 0;
     m_nScore = 0;
@@ -101,11 +104,23 @@ int CSearchPlayer::ForcedRootMove(Side side) {
     const int open = m_Board.Find(side, TH_OPEN_FOUR);
     if (open >= 0) return open;
     int first = -1;
-    if (m_Solver.FindWinByFours(side, 30, SolverBudget(40000), &first)) return first;
-    if (m_Solver.FindWinByThreats(side, ROOT_THREAT_DEPTH, SolverBudget(ROOT_THREAT_BUDGET),
-                                  &first))
+    if (m_Solver.FindWinByFours(side, ThreatDepth(30), SolverBudget(40000), &first)) return first;
+    if (m_Solver.FindWinByThreats(side, ThreatDepth(ROOT_THREAT_DEPTH),
+                                  SolverBudget(ROOT_THREAT_BUDGET), &first))
         return first;
     return -1;
+}
+
+int CSearchPlayer::ThreatDepth(int full) const {
+    return m_Style.threatDepth > 0 ? std::min(full, m_Style.threatDepth) : full;
+}
+
+// A root move's share of the style's choice among the near-best, the same for the same seed,
+// position and move.
+int16_t CSearchPlayer::RootNoise(int cell) const {
+    if (m_Style.rootNoise <= 0) return 0;
+    const uint64_t mixed = MixBits(m_Board.GetHash() ^ (uint64_t(m_nSeed) << 32 | uint64_t(cell)));
+    return int16_t(int(mixed % uint64_t(2 * m_Style.rootNoise + 1)) - m_Style.rootNoise);
 }
 
 uint64_t CSearchPlayer::SolverBudget(uint64_t wanted) const {
@@ -137,7 +152,8 @@ int CSearchPlayer::CollectRootMoves(Side side, RootMove* moves) {
     int next = 0; // by kind, keeping the order within each
     for (int loss = LOSES_NOT; loss < LOSS_KINDS; ++loss)
         for (int i = 0; i < count; ++i)
-            if (losses[i] == loss) moves[next++] = RootMove{cells[i], int8_t(loss)};
+            if (losses[i] == loss)
+                moves[next++] = RootMove{cells[i], int8_t(loss), RootNoise(cells[i])};
     for (int loss = LOSES_NOT; loss < LOSES_TO_FOURS; ++loss)
         if (kinds[loss] > 0) return kinds[loss];
     return count;
@@ -158,9 +174,10 @@ bool CSearchPlayer::PastLossShare() const {
 // What the opponent, to move, wins by.
 int CSearchPlayer::OpponentWins(Side side) {
     int first = -1;
-    if (m_Solver.FindWinByFours(Opponent(side), 20, SolverBudget(2000), &first))
+    if (m_Solver.FindWinByFours(Opponent(side), ThreatDepth(20), SolverBudget(2000), &first))
         return LOSES_TO_FOURS;
-    if (m_Solver.FindWinByThreats(Opponent(side), LOSS_DEPTH, SolverBudget(LOSS_BUDGET), &first))
+    if (m_Solver.FindWinByThreats(Opponent(side), ThreatDepth(LOSS_DEPTH),
+                                  SolverBudget(LOSS_BUDGET), &first))
         return LOSES_TO_THREES;
     return LOSES_NOT;
 }

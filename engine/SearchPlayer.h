@@ -8,6 +8,7 @@
 #include "Search.h"
 #include "SearchBoard.h"
 #include "SearchLimits.h"
+#include "SearchStyle.h"
 #include "ThreatSolver.h"
 #include "TranspositionTable.h"
 
@@ -19,8 +20,9 @@
 class CSearchPlayer : public CPlayer {
   public:
     // memoryBytes: table and solver cache together (0: the default), taken at the first Choose.
-    // nodes: positions a move at most, whatever the limits say (0: none).
-    explicit CSearchPlayer(size_t memoryBytes = 0, uint32_t seed = 0, uint64_t nodes = 0);
+    // style: how far below its best it plays (the default: its best).
+    explicit CSearchPlayer(size_t memoryBytes = 0, uint32_t seed = 0,
+                           const SearchStyle& style = SearchStyle{});
 
     void SetSeed(uint32_t seed); // choices among equal moves follow the seed
     // Takes the memory at once, not during a search; false when some could not be had (the old
@@ -54,6 +56,8 @@ class CSearchPlayer : public CPlayer {
     bool StartsIteration(int depth) const;
     bool Refuted(Side side, RootMove* moves, int* count);
     uint64_t SolverBudget(uint64_t wanted) const;
+    int ThreatDepth(int full) const;
+    int16_t RootNoise(int cell) const;
 
     CSearchBoard m_Board;
     CThreatSolver m_Solver{m_Board};
@@ -62,7 +66,8 @@ class CSearchPlayer : public CPlayer {
     CSearch m_Search{m_Board, &m_Table, m_Picker, m_Solver};
     size_t m_nMemoryBytes;
     bool m_bMemoryTaken = false;
-    uint64_t m_nMoveNodes;
+    SearchStyle m_Style;
+    uint32_t m_nSeed = 0;
     std::atomic<bool> m_bStop{false};
     int m_nDepth = 0;
     int m_nScore = 0;

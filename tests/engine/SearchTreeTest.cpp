@@ -92,7 +92,7 @@ int RootMoves(const Tree& tree, Side side, RootMove* moves) {
     int16_t cells[CSearchBoard::POINTS];
     const int count = tree.picker.Pick(side, -1, 32, false, cells);
     for (int i = 0; i < count; ++i)
-        moves[i] = RootMove{cells[i], 0};
+        moves[i] = RootMove{cells[i], 0, 0};
     return count;
 }
 
