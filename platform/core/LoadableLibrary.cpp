@@ -1,12 +1,17 @@
 #include "LoadableLibrary.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdint>
 #include <cstring>
+#include <dlfcn.h>
 #include <elf.h>
 #include <fcntl.h>
 #include <link.h>
+#include <poll.h>
+#include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -84,6 +89,17 @@ bool IsLoadable(int fd) {
            ForThisProcess(header) && SegmentsInside(fd, header, uint64_t(st.st_size));
 }
 
+// One byte from the child: 1 when its load returned with the library, 0 when it failed; nothing
+// when the time ran out or the child died on the way.
+bool ReadsLoaded(int from, int milliseconds) {
+    pollfd ready{from, POLLIN, 0};
+    int polled;
+    while ((polled = poll(&ready, 1, milliseconds)) < 0 && errno == EINTR) {
+    }
+    char loaded = 0;
+    return polled == 1 && ::read(from, &loaded, 1) == 1 && loaded == 1;
+}
+
 } // namespace
 
 int OpenLoadableLibrary(const char* path) {
@@ -92,4 +108,24 @@ int OpenLoadableLibrary(const char* path) {
     if (IsLoadable(fd)) return fd;
     ::close(fd);
     return -1;
+}
+
+bool LoadsWithin(int fd, int milliseconds) {
+    const std::string path = "/proc/self/fd/" + std::to_string(fd);
+    int channel[2];
+    if (pipe2(channel, O_CLOEXEC) != 0) return false;
+    const pid_t child = fork();
+    if (child == 0) {
+        // Only the load, then out without running anything of the parent's at exit.
+        const char loaded = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL) != nullptr ? 1 : 0;
+        _exit(::write(channel[1], &loaded, 1) == 1 ? 0 : 1);
+    }
+    ::close(channel[1]);
+    const bool loaded = child > 0 && ReadsLoaded(channel[0], milliseconds);
+    ::close(channel[0]);
+    if (child > 0) {
+        kill(child, SIGKILL); // at once if its load still blocks; it is leaving anyway otherwise
+        waitpid(child, nullptr, 0);
+    }
+    return loaded;
 }

@@ -32,12 +32,21 @@ std::vector<std::string> PluginFolders() {
     return {program, installed.front() == '/' ? installed : program + "/../" + installed};
 }
 
-// Loads the checked file itself, through its descriptor. The descriptor stays open while the
-// library is loaded (for the whole run): the loader knows a library by its name, which must not
-// come to mean another file.
+// A plugin loads in milliseconds; one that takes this long is taken to block in its loading.
+constexpr int kPluginLoadMilliseconds = 3000;
+
+// Loads the checked file itself, through its descriptor, once a child process has shown that its
+// loading returns: a plugin that blocks in its constructors would hold the loader's lock, and the
+// main thread would wait for it at its next library (the quit question's icons). The descriptor
+// stays open while the library is loaded (for the whole run): the loader knows a library by its
+// name, which must not come to mean another file.
 CSoundBackend* LoadBackend(const std::string& path) {
     const int fd = OpenLoadableLibrary(path.c_str());
     if (fd < 0) return nullptr;
+    if (!LoadsWithin(fd, kPluginLoadMilliseconds)) {
+        close(fd);
+        return nullptr;
+    }
     void* library = dlopen(("/proc/self/fd/" + std::to_string(fd)).c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!library) {
         close(fd);

@@ -1,9 +1,11 @@
 #pragma once
 // The real audio output. The backend is a plugin library, checked and opened with its device on
 // a thread of its own when asked to prepare (after the first frame, so start-up does not pay for
-// the audio stack) or at the first sound. The main thread never waits for that thread: a sound
+// the audio stack) or at the first sound. The main thread never waits for that thread, nor for
+// the loader's lock that a plugin's loading holds (it is tried in a child process first): a sound
 // asked for before the backend is ready is dropped, and an opener still at work at exit is left
-// behind. Without the plugin, with a damaged one, or without a device, the game is silent.
+// behind. Without the plugin, with a damaged or a blocking one, or without a device, the game is
+// silent.
 #include "SoundSink.h"
 
 #include <memory>

@@ -1,10 +1,13 @@
 // A stand-in for the sound plugin: it records where the waves it is asked to play lie, has a
-// device or not as the test says, and its entry can be held until the test lets it go. Each copy
-// of the file a test opens is a probe of its own.
+// device or not as the test says, its entry can be held until the test lets it go, and its
+// loading can block. Each copy of the file a test opens is a probe of its own.
 #include "SoundBackend.h"
 
 #include <condition_variable>
+#include <cstdlib>
+#include <fcntl.h>
 #include <mutex>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -33,6 +36,16 @@ std::mutex g_mutex;
 std::condition_variable g_released;
 bool g_held = false;
 int g_waiting = 0; // entries being held
+
+// With SOUND_PROBE_BLOCK_LOADING naming a file, the loading makes that file and then sleeps in
+// the constructor for 30 s, with the loader's lock held, as a stalled file system or a hostile
+// plugin would.
+__attribute__((constructor)) void BlockLoadingWhenAsked() {
+    const char* mark = std::getenv("SOUND_PROBE_BLOCK_LOADING");
+    if (mark == nullptr) return;
+    close(open(mark, O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
+    sleep(30);
+}
 
 } // namespace
 

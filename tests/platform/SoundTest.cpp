@@ -203,6 +203,35 @@ TEST_F(SoundTest, APluginThatBlocksInItsOpeningHoldsUpNothing) {
     EXPECT_TRUE(probe.Played().empty());
 }
 
+bool IsMapped(const std::string& path);
+
+// A plugin that blocks in its constructor holds the loader's lock, which the main thread needs
+// for any library it loads (Qt's plugins, as the quit question opens): its loading is tried in a
+// child process first, and one that does not return there is never loaded here. The main thread
+// loads on at once and the output ends silent, long before the plugin would wake.
+TEST_F(SoundTest, APluginThatBlocksInItsConstructorIsNeverLoadedHere) {
+    TempDir folder;
+    const std::string plugin = folder.NativePath(kSoundPluginFile);
+    std::filesystem::copy_file(SOUND_PROBE, plugin);
+    const std::string mark = folder.NativePath("loading");
+    ASSERT_EQ(0, ::setenv("SOUND_PROBE_BLOCK_LOADING", mark.c_str(), 1));
+    ::alarm(20); // a wait for the plugin's constructor ends the run instead of hanging it
+    CSoundOutput output({folder.Native()});
+    output.Prepare();
+    for (int i = 0; i < 10000 && !std::filesystem::exists(mark); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(std::filesystem::exists(mark)) << "the plugin's constructor was reached";
+    void* library = dlopen("libc.so.6", RTLD_NOW | RTLD_NOLOAD); // takes the loader's lock
+    ASSERT_NE(nullptr, library);
+    dlclose(library);
+    WaitUntilOpened(output);
+    ::alarm(0);
+    ::unsetenv("SOUND_PROBE_BLOCK_LOADING");
+    PlayAll(output, kSequence);
+    EXPECT_FALSE(output.IsAudible());
+    EXPECT_FALSE(IsMapped(plugin));
+}
+
 std::vector<char> FileBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

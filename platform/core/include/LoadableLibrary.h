@@ -8,3 +8,10 @@
 // wholly inside the file. Returns the descriptor (close-on-exec) to load it through
 // "/proc/self/fd/N", so that what was checked is what is loaded; -1 for anything else.
 int OpenLoadableLibrary(const char* path);
+
+// Whether the library behind fd (as OpenLoadableLibrary gives it) loads, its constructors
+// included, within the time given, tried in a child process. While a library's constructors run
+// the loader holds a lock of the whole process, which any other thread that loads a library (Qt
+// loads its plugins as a window first needs them) waits for: one that blocks there must never be
+// loaded into this process. The child is ended when the time is up.
+bool LoadsWithin(int fd, int milliseconds);
