@@ -1,17 +1,11 @@
 #include "LineReader.h"
 
-#include <cerrno>
-#include <unistd.h>
-
 bool CLineReader::Refill() {
-    for (;;) {
-        const ssize_t got = read(m_nFd, m_Buffer, sizeof m_Buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) return false;
-        m_nPos = 0;
-        m_nEnd = size_t(got);
-        return true;
-    }
+    const size_t got = m_Source(m_Buffer, sizeof m_Buffer);
+    if (got == 0) return false;
+    m_nPos = 0;
+    m_nEnd = got;
+    return true;
 }
 
 bool CLineReader::ReadLine(std::string* line, bool* cut) {

@@ -2,53 +2,49 @@
 #include "BrainOptions.h"
 #include "BrainSession.h"
 #include "FivoraVersion.h"
-#include "LineReader.h"
-#include "PlatformFile.h"
+#include "InputThread.h"
+#include "StandardIo.h"
 
-#include <csignal>
 #include <cstdio>
 #include <optional>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
-// The whole text or nothing: false when the manager has gone.
-bool WriteAll(const std::string& text) {
-    DWORD written = 0;
-    return WriteFile(STDOUT_FILENO, text.data(), DWORD(text.size()), &written) &&
-           written == text.size();
-}
-
-int Play(const CBrainOptions& options) {
-    std::signal(SIGPIPE, SIG_IGN); // a closed output shows as a failed write
-    CBrainSession session(options.GetLevel(), options.HasSeed()
-                                                  ? std::optional<uint32_t>(options.GetSeed())
-                                                  : std::nullopt);
-    CLineReader reader(STDIN_FILENO);
+// Lines in, answers out, until the session or the input ends: the exit status.
+int Converse(CBrainSession* session, CInputThread* input) {
     std::string line;
     std::string replies;
     bool cut = false;
-    while (reader.ReadLine(&line, &cut)) {
+    while (input->Next(&line, &cut)) {
         replies.clear();
-        const bool more = session.HandleLine(line, cut, &replies);
-        if (!WriteAll(replies)) return 1;
+        const bool more = session->HandleLine(line, cut, &replies);
+        if (!CStandardIo::WriteOutput(replies)) return 1;
         if (!more) break;
     }
     return 0;
+}
+
+// Never returns: the input thread may still wait for a line, so the process ends around it.
+[[noreturn]] void Play(const CBrainOptions& options) {
+    CStandardIo::Prepare();
+    CBrainSession session(options.GetLevel(), options.HasSeed()
+                                                  ? std::optional<uint32_t>(options.GetSeed())
+                                                  : std::nullopt);
+    CInputThread input(&CStandardIo::ReadInput);
+    CStandardIo::EndProcess(Converse(&session, &input));
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     CBrainOptions options;
+    // The texts end their lines as the protocol's answers do, on every system.
     switch (options.Parse(argc - 1, argv + 1)) {
     case CBrainOptions::Action::HELP:
-        std::fputs(CBrainOptions::Usage(), stdout);
-        return 0;
+        return CStandardIo::WriteOutput(CBrainOptions::Usage()) ? 0 : 1;
     case CBrainOptions::Action::VERSION:
-        std::puts("pbrain-fivora " FIVORA_VERSION);
-        return 0;
+        return CStandardIo::WriteOutput("pbrain-fivora " FIVORA_VERSION "\n") ? 0 : 1;
     case CBrainOptions::Action::FAIL:
         std::fprintf(stderr, "pbrain-fivora: %s\n%s", options.GetError().c_str(),
                      CBrainOptions::Usage());
@@ -56,5 +52,5 @@ int main(int argc, char** argv) {
     case CBrainOptions::Action::PLAY:
         break;
     }
-    return Play(options);
+    Play(options);
 }

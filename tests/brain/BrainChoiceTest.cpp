@@ -75,7 +75,9 @@ std::vector<std::string> BrainChoices(const std::vector<std::string>& levelArgs)
     for (const std::vector<BoardPos>& moves : Positions())
         input += BoardBlock(moves);
     brain.Send(input);
-    std::vector<std::string> lines = brain.ReadToEnd();
+    // Every answer read before the input closes, as a manager reads them: a closed input ends
+    // the brain.
+    std::vector<std::string> lines = brain.ReadToEnd(Positions().size() + 1);
     EXPECT_EQ(brain.Wait(), 0);
     if (!lines.empty() && lines.front() == "OK") lines.erase(lines.begin());
     return lines;

@@ -3,9 +3,11 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sstream>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -17,6 +19,17 @@ namespace {
 void Close(int* fd) {
     if (*fd >= 0) close(*fd);
     *fd = -1;
+}
+
+// The brain's command line without its options.
+std::vector<std::string> BrainCommand() {
+    const char* command = std::getenv("FIVORA_BRAIN_COMMAND");
+    std::vector<std::string> words;
+    std::istringstream stream(command != nullptr ? command : "");
+    for (std::string word; stream >> word;)
+        words.push_back(word);
+    if (words.empty()) words.push_back(FIVORA_BRAIN_PATH);
+    return words;
 }
 
 } // namespace
@@ -35,15 +48,14 @@ CBrainProcess::CBrainProcess(const std::vector<std::string>& args) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    std::vector<std::string> words{FIVORA_BRAIN_PATH};
+    std::vector<std::string> words = BrainCommand();
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& word : words)
         argv.push_back(word.data());
     argv.push_back(nullptr);
     pid_t pid = -1;
-    if (posix_spawn(&pid, FIVORA_BRAIN_PATH, &actions, nullptr, argv.data(), environ) == 0)
-        m_nPid = pid;
+    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) m_nPid = pid;
     posix_spawn_file_actions_destroy(&actions);
     close(in[0]);
     close(out[1]);
@@ -105,9 +117,14 @@ std::optional<std::string> CBrainProcess::ReadLine(int timeoutMs) {
     }
 }
 
-std::vector<std::string> CBrainProcess::ReadToEnd() {
-    CloseInput();
+std::vector<std::string> CBrainProcess::ReadToEnd(size_t open) {
     std::vector<std::string> lines;
+    while (lines.size() < open) {
+        std::optional<std::string> line = ReadLine();
+        if (!line) break;
+        lines.push_back(*line);
+    }
+    CloseInput();
     while (std::optional<std::string> line = ReadLine())
         lines.push_back(*line);
     if (!m_Pending.empty()) lines.push_back(m_Pending); // a last line without its LF

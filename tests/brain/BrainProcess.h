@@ -1,6 +1,8 @@
 #pragma once
 // A pbrain-fivora process on pipes, as a manager runs it. Every wait is bounded, so a brain that
-// hangs fails the test instead of stopping it.
+// hangs fails the test instead of stopping it. FIVORA_BRAIN_COMMAND, when set, is the command that
+// runs the brain instead of the one built beside the tests, words split at spaces (as
+// "wine build-win/brain/pbrain-fivora.exe").
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,8 +24,10 @@ class CBrainProcess {
     void CloseInput();
     // The next output line without its LF; nothing at the end of output or after the timeout.
     std::optional<std::string> ReadLine(int timeoutMs = REPLY_TIMEOUT_MS);
-    // Every line up to the end of output, after closing the input.
-    std::vector<std::string> ReadToEnd();
+    // Every line up to the end of output: the first `open` lines (or fewer, when the output ends
+    // or a line does not come in time) with the input still open, as a manager reads the answers
+    // it waits for, the rest after closing the input.
+    std::vector<std::string> ReadToEnd(size_t open = 0);
     // The exit status once the brain has ended, or -1 when it is still running after the timeout
     // (it is killed then) or was ended by a signal.
     int Wait(int timeoutMs = REPLY_TIMEOUT_MS);

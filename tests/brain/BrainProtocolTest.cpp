@@ -1,6 +1,7 @@
 // The protocol as managers speak it, exchange by exchange, against the real executable: each case
-// sends its lines, closes the input and expects exactly the answer lines listed, then a clean
-// exit. Forced positions list every acceptable move.
+// sends its lines and expects exactly the answer lines listed; then, as a manager that has read
+// them, it closes the input and expects nothing more and a clean exit. Forced positions list
+// every acceptable move.
 #include "BrainProcess.h"
 #include "FivoraVersion.h"
 #include "Referee.h"
@@ -232,6 +233,11 @@ std::vector<Case> ProtocolCases() {
          kStart + Board(FullBoardBut({{0, 0}})) + "TAKEBACK 0,0\nTURN 0,0\nTAKEBACK 0,0\n",
          {kOk, Is({"0,0"}), kOk, kError, kOk}},
         {"AnswersAbout", {}, Lines({"ABOUT"}), {Is({kAbout})}},
+        // Lines that come while it thinks wait for the move.
+        {"AnswersInOrderAfterAThink",
+         {},
+         Lines({"INFO timeout_turn 300", "START 15", "TURN 7,7", "ABOUT", "TAKEBACK 7,7"}),
+         {kOk, kMove, Is({kAbout}), kOk}},
         {"PlaysAsFastAsItCan",
          {},
          Lines({"INFO timeout_turn 0", "START 15", "TURN 7,7", "INFO time_left -20", "TURN 0,0"}),
@@ -313,7 +319,9 @@ TEST_P(BrainProtocolTest, AnswersAsExpected) {
     CBrainProcess brain(c.args);
     ASSERT_TRUE(brain.Running());
     ASSERT_TRUE(brain.Send(c.input));
-    const std::vector<std::string> lines = brain.ReadToEnd();
+    // A last line without its end ends at the end of input.
+    if (c.input.back() != '\n' && c.input.back() != '\r') brain.CloseInput();
+    const std::vector<std::string> lines = brain.ReadToEnd(c.answers.size());
     for (size_t i = 0; i < std::max(lines.size(), c.answers.size()); ++i) {
         if (i >= lines.size()) {
             ADD_FAILURE() << "answer " << i + 1 << " missing";
@@ -333,5 +341,28 @@ std::string CaseName(const testing::TestParamInfo<Case>& param) {
 
 INSTANTIATE_TEST_SUITE_P(Protocol, BrainProtocolTest, testing::ValuesIn(ProtocolCases()), CaseName);
 INSTANTIATE_TEST_SUITE_P(Forced, BrainProtocolTest, testing::ValuesIn(ForcedCases()), CaseName);
+
+// A manager that stops the brain mid-think: by END, or by closing its input. The move of a
+// minute's think is given up, nothing more is written, and the process ends well within the
+// wait's bound instead of a minute later.
+class BrainStopTest : public testing::TestWithParam<bool> {};
+
+TEST_P(BrainStopTest, EndsWhileThinking) {
+    const bool byEnd = GetParam();
+    CBrainProcess brain;
+    ASSERT_TRUE(brain.Send("INFO timeout_turn 60000\nINFO timeout_match 0\nSTART 15\n"));
+    ASSERT_EQ(brain.ReadLine(), "OK");
+    ASSERT_TRUE(brain.Send("TURN 7,7\n"));
+    if (byEnd) {
+        ASSERT_TRUE(brain.Send("END\n"));
+    }
+    EXPECT_EQ(brain.ReadToEnd(), std::vector<std::string>{});
+    EXPECT_EQ(brain.Wait(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stop, BrainStopTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& param) {
+                             return param.param ? "ByEnd" : "ByClosedInput";
+                         });
 
 } // namespace

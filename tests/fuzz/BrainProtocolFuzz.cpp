@@ -5,12 +5,12 @@
 #include "FuzzTarget.h"
 #include "LineReader.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
-#include <sys/mman.h>
-#include <unistd.h>
 
 namespace {
 
@@ -18,19 +18,6 @@ void Require(bool condition, const char* what) {
     if (condition) return;
     std::fprintf(stderr, "brain protocol fuzz: %s\n", what);
     std::abort();
-}
-
-// The bytes behind a descriptor the line reader can read, as if from a pipe.
-int InputFile(const uint8_t* data, size_t size) {
-    const int fd = memfd_create("brain-input", 0);
-    Require(fd >= 0, "no memory file");
-    for (size_t done = 0; done < size;) {
-        const ssize_t n = write(fd, data + done, size - done);
-        Require(n > 0, "memory file not written");
-        done += size_t(n);
-    }
-    Require(lseek(fd, 0, SEEK_SET) == 0, "memory file not rewound");
-    return fd;
 }
 
 void CheckReplies(std::string_view replies) {
@@ -53,10 +40,16 @@ void CheckReplies(std::string_view replies) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const int fd = InputFile(data, size);
     // Hard answers at once; its parsing and positions are those of every level.
     CBrainSession session(2, 1u);
-    CLineReader reader(fd);
+    // The bytes as a pipe gives them, in pieces of any size the reader asks for.
+    CLineReader reader([&data, &size](char* buffer, size_t capacity) {
+        const size_t count = std::min(capacity, size);
+        std::memcpy(buffer, data, count);
+        data += count;
+        size -= count;
+        return count;
+    });
     std::string line;
     std::string replies;
     bool cut = false;
@@ -67,6 +60,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         CheckReplies(replies);
         if (!more) break;
     }
-    close(fd);
     return 0;
 }
