@@ -27,14 +27,19 @@ constexpr int64_t kMostReserveMs = 3;
 constexpr int64_t kReservePerClockMs = 1000;
 
 // A game clock is shared as if the game lasted this many moves a side, and never over fewer
-// than the minimum: the middle game, where games are decided, gets an even share, and a long
-// game's last moves still get a share worth searching.
-constexpr int kExpectedOwnMoves = 50;
+// than the minimum: the middle game, where games are decided, gets the most, and a long game's
+// last moves still get a share worth searching.
+constexpr int kExpectedOwnMoves = 35;
 constexpr int kMinMovesToCome = 25;
-// A share is the move's aim: no iteration starts past part of it, and one already running may
-// go on to a few shares (never an eighth of what is left, with 25 moves to come at least).
-constexpr int64_t kSoftPercent = 60;
+// On a short clock an even share buys too little depth to be worth its fixed costs (the root's
+// threat checks, the lines): a share is then an eighth of the clock's usable part, up to 100 ms,
+// and the game's first moves, where it is decided, spend most of the clock.
+constexpr int64_t kUsefulShareMs = 100;
+constexpr int64_t kUsefulShareDivisor = 8;
+// No iteration starts past a share; one already running may go on to three, never past a sixth
+// of what can be spent.
 constexpr int64_t kHardShares = 3;
+constexpr int64_t kHardDivisor = 6;
 
 // A forced reply needs no thought; the search is given an eighth just to confirm it.
 constexpr int64_t kForcedDivisor = 8;
@@ -100,8 +105,9 @@ SearchLimits CTimeControl::ShareOfClock(int64_t left, int64_t clock, int ownSton
     const int64_t usable = left - reserve * std::max(kMostOwnMoves - ownStones, 0);
     SearchLimits limits;
     if (usable <= 0) return limits; // as fast as it can
-    const int64_t share = usable / std::max(kMinMovesToCome, kExpectedOwnMoves - ownStones);
-    limits.milliseconds = share * kHardShares;
-    limits.softMilliseconds = share * kSoftPercent / 100;
+    const int64_t even = usable / std::max(kMinMovesToCome, kExpectedOwnMoves - ownStones);
+    const int64_t share = std::max(even, std::min(kUsefulShareMs, usable / kUsefulShareDivisor));
+    limits.milliseconds = std::min(share * kHardShares, usable / kHardDivisor);
+    limits.softMilliseconds = share;
     return limits;
 }

@@ -263,6 +263,13 @@ std::vector<Case> ProtocolCases() {
          Lines({"START 15", "INFO rule 1", "BEGIN", "TURN 0,0", "INFO rule 1", "TURN 0,1",
                 "INFO rule 4", "TURN 0,2"}),
          {kOk, kMessage, Is({"7,7"}), kMove, kMove, kMessage, kMove}},
+        {"QuotesTheRuleAsSent",
+         {},
+         Lines({"START 15", "INFO rule 999999999999999999999", "BEGIN"}),
+         {kOk,
+          Is({"MESSAGE Fivora plays five or more in a row only; it keeps to that instead of rule "
+              "999999999999999999999"}),
+          Is({"7,7"})}},
         {"PlaysContinuousGamesWithoutAWord",
          {},
          Lines({"START 15", "INFO rule 2", "BEGIN", "INFO rule 0", "TURN 0,0"}),

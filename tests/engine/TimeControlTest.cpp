@@ -72,20 +72,24 @@ INSTANTIATE_TEST_SUITE_P(
         LimitsCase{"MatchNegative", {1000, -1, 50}, 10, false, 870, 0},
         LimitsCase{"UnlimitedMatch", {1000, kUnlimited, 100}, 10, false, 870, 0},
         LimitsCase{"UnlimitedTimeLeft", {1000, 60000, kUnlimited}, 10, false, 870, 0},
-        // A 1 s game: a millisecond a move the side may have left (112) is kept back, and the
-        // rest shared over the 49 moves a game is taken to have left: 18 ms a share, no new
-        // iteration past 60 % of it, three shares at most.
-        LimitsCase{"OneSecondGame", {{}, 1000, 1000}, 1, false, 54, 10},
-        // 30 s a game, 5 s a move: 3 ms kept a move, (30000 - 336) / 49 = 605 a share.
-        LimitsCase{"ThirtySecondGame", {5000, 30000, 30000}, 1, false, 1815, 363},
+        // A 1 s game: a millisecond is kept back for each move the side may have left (112);
+        // an even share of the rest (888 / 34) buys too little, so a share is an eighth of it up
+        // to 100 ms, and the running iteration may go on to a sixth of it.
+        LimitsCase{"OneSecondGame", {{}, 1000, 1000}, 1, false, 148, 100},
+        // Later, an eighth of the 207 ms it can spend: 25, and 34 at most.
+        LimitsCase{"OneSecondGameLater", {{}, 1000, 300}, 20, false, 34, 25},
+        // 10 s a game: 3 ms kept back a move, (10000 - 336) / 34 = 284 a share, three at most.
+        LimitsCase{"TenSecondGame", {{}, 10000, 10000}, 1, false, 852, 284},
+        // 30 s a game, 5 s a move: (30000 - 336) / 34 = 872 a share.
+        LimitsCase{"ThirtySecondGame", {5000, 30000, 30000}, 1, false, 2616, 872},
         // Late in a long game the clock is still shared over 25 moves to come:
         // (3000 - 3 * 33) / 25 = 116 a share.
-        LimitsCase{"LongGamesLastMoves", {5000, 30000, 3000}, 80, false, 348, 69},
+        LimitsCase{"LongGamesLastMoves", {5000, 30000, 3000}, 80, false, 348, 116},
         // The turn's limit binds before three shares: (40000 - 3 * 83) / 25 = 1590 a share.
-        LimitsCase{"TurnBindsTheRunningIteration", {5000, 120000, 40000}, 30, false, 4470, 954},
+        LimitsCase{"TurnBindsTheRunningIteration", {5000, 120000, 40000}, 30, false, 4470, 1590},
         LimitsCase{"TurnBindsEverything", {200, 60000, 60000}, 0, false, 160, 160},
-        // Without the match, the reserve follows what is left: 3 ms a move, 59661 / 50 a share.
-        LimitsCase{"TimeLeftAlone", {{}, {}, 60000}, 0, false, 3579, 715},
+        // Without the match, the reserve follows what is left: 3 ms a move, 59661 / 35 a share.
+        LimitsCase{"TimeLeftAlone", {{}, {}, 60000}, 0, false, 5112, 1704},
         LimitsCase{"ClockNearlyOut", {5000, 60000, 300}, 10, false, 1, 0},
         LimitsCase{"ClockOut", {5000, {}, 0}, 10, false, 1, 0},
         LimitsCase{"ClockOverdrawn", {5000, {}, -15}, 10, false, 1, 0},
@@ -93,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         LimitsCase{"MatchWithoutTimeLeft", {5000, 113000, {}}, 0, false, 870, 0},
         // A forced reply gets an eighth of everything.
         LimitsCase{"ForcedMove", {1000, {}, {}}, 0, true, 108, 0},
-        LimitsCase{"ForcedOnAGameClock", {5000, 30000, 30000}, 1, true, 226, 45},
+        LimitsCase{"ForcedOnAGameClock", {5000, 30000, 30000}, 1, true, 327, 109},
         LimitsCase{"ForcedAndFastest", {0, {}, {}}, 0, true, 1, 0},
         LimitsCase{"ForcedOnATinyClock", {1000, {}, 100}, 0, true, 1, 0}),
     [](const testing::TestParamInfo<LimitsCase>& param) { return std::string(param.param.name); });
@@ -105,8 +109,8 @@ TEST(TimeControlTest, TheWindowThinksASecond) {
     EXPECT_EQ(limits.nodes, 0u);
 }
 
-// Over a grid of clocks, stone counts and forced moves: never the whole turn, never more than an
-// eighth of the game clock, never nothing, and the soft limit within the hard one.
+// Over a grid of clocks, stone counts and forced moves: never the whole turn, never more than a
+// sixth of the game clock, never nothing, and the soft limit within the hard one.
 TEST(TimeControlTest, StaysInsideEveryLimit) {
     const int64_t turns[] = {1, 2, 20, 50, 100, 333, 1000, 5000, 30000, kUnlimited - 1};
     const int64_t lefts[] = {1, 7, 100, 1000, 60000, kUnlimited - 1};
@@ -120,7 +124,7 @@ TEST(TimeControlTest, StaysInsideEveryLimit) {
                                  ", own " + std::to_string(own));
                     EXPECT_GE(limits.milliseconds, 1);
                     EXPECT_TRUE(turn == 1 || limits.milliseconds < turn) << limits.milliseconds;
-                    EXPECT_TRUE(left < 8 || limits.milliseconds <= left / 8) << limits.milliseconds;
+                    EXPECT_TRUE(left < 6 || limits.milliseconds <= left / 6) << limits.milliseconds;
                     EXPECT_LE(limits.softMilliseconds, limits.milliseconds);
                 }
             }
@@ -130,11 +134,10 @@ TEST(TimeControlTest, StaysInsideEveryLimit) {
 
 // A whole game of the most moves a side can make, each move costing the manager's clock what
 // spend gives it and half a millisecond of line I/O; a move held to a few positions spends
-// next to nothing. Gives how long the clock lasts (0 if it runs out), the first move's spending
-// and the average of the moves past the 40th.
+// next to nothing. Gives the last move the clock lasts to and the average spending
+// of the moves past the 40th.
 struct LongGame {
     int lastMove = 0;
-    int64_t first = 0;
     int64_t late = 0;
 };
 
@@ -148,7 +151,6 @@ template <typename Spend> LongGame PlayLongGame(int64_t clock, Spend spend) {
         leftMicros -= spent * 1000 + kIoMicros;
         if (leftMicros <= 0) return game;
         game.lastMove = own;
-        if (own == 1) game.first = spent;
         if (own > 40) game.late += spent;
     }
     game.late /= 73;
@@ -166,15 +168,15 @@ TEST(TimeControlTest, ALongGameNeverRunsOutOfTime) {
     }
 }
 
-// A move that stops soon after its soft limit, as most do, spends about its share; the moves
-// past the 40th of a long game then get at least a tenth of what the first one got.
+// A move stops soon after its soft limit, as most do, when the iteration running then ends:
+// the moves past the 40th of a long game still get a thousandth of the clock each on average.
 TEST(TimeControlTest, ALongGamesLastMovesGetTime) {
     for (int64_t clock : kGameClocks) {
         const LongGame game =
-            PlayLongGame(clock, [](const SearchLimits& l) { return l.softMilliseconds * 5 / 3; });
+            PlayLongGame(clock, [](const SearchLimits& l) { return l.softMilliseconds * 4 / 3; });
         EXPECT_EQ(game.lastMove, 113) << "a game clock of " << clock << " ms";
         if (clock >= 10000) {
-            EXPECT_GT(game.late, game.first / 10) << "a game clock of " << clock << " ms";
+            EXPECT_GE(game.late, clock / 1000) << "a game clock of " << clock << " ms";
         }
     }
 }
