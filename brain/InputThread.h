@@ -15,9 +15,9 @@
 
 class CInputThread {
   public:
-    // Far more than any answer but a search takes, and well within the moment a manager waits
-    // after END before it kills the brain.
-    static constexpr std::chrono::milliseconds GRACE{50};
+    // Far more than any answer but a search takes, and a quarter of the tenth of a second in
+    // which a stopped brain must be gone, leaving the rest to the system's end of a process.
+    static constexpr std::chrono::milliseconds GRACE{25};
     // What may wait unread by the session; past it the thread stops reading until the session
     // takes some, and the pipe holds the rest.
     static constexpr size_t MAX_WAITING_BYTES = 4 * 1024 * 1024;
