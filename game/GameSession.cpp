@@ -3,6 +3,7 @@
 #include "BoardQueries.h"
 #include "PlayerFactory.h"
 #include "Thinker.h"
+#include "TimeControl.h"
 
 #include <utility>
 
@@ -15,8 +16,8 @@ constexpr unsigned kPosition = CHANGED_BOARD | CHANGED_HINT;
 } // namespace
 
 CGameSession::CGameSession(int peopleFirst, int level, CThinker* thinker, GameSoundSink sounds)
-    : m_pThinker(thinker), m_sounds(std::move(sounds)), m_nPeopleFirst(peopleFirst),
-      m_nLevel(level) {
+    : m_pThinker(thinker), m_sounds(std::move(sounds)), m_limits(CTimeControl::WindowMove()),
+      m_nPeopleFirst(peopleFirst), m_nLevel(level) {
     m_board.Reset();
     m_board.SetLevel(level);
 }

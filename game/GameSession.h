@@ -65,6 +65,7 @@ class CGameSession {
     // Ends any thinking for good, before the game goes away.
     void Stop();
 
+    // How long a thinking player thinks: the window's move unless told otherwise.
     void SetMoveLimits(const SearchLimits& limits) { m_limits = limits; }
 
     const CBoard& Board() const { return m_board; }

@@ -47,8 +47,7 @@ constexpr COLORREF kWinStrokeColor = RGB(230, 60, 40);
 constexpr COLORREF kCursorColor = RGB(255, 0, 255);
 constexpr int kCursorWidth = 2;
 
-// A thinking computer's answer comes back as this message, for up to a second a move.
-constexpr SearchLimits kWindowMove = {1000, 0};
+// A thinking computer's answer comes back as this message.
 constexpr UINT kSearchAnswer = WM_APP + 1;
 // While it thinks, the board's points show the wait cursor.
 constexpr RECT kGridRect = {kGridOrigin, kGridOrigin, kGridEnd + 1, kGridEnd + 1};
@@ -166,7 +165,7 @@ BOOL CGameDlg::OnInitDialog() {
     m_pSession = s_makeSession(m_nPeopleFirst, m_nComputerLevel, &m_searchWorker,
                                [this](GameSound sound) { PlaySoundIfOn(WaveOf(sound)); });
     if (m_pSession) {
-        m_pSession->SetMoveLimits(s_pMoveLimits ? *s_pMoveLimits : kWindowMove);
+        if (s_pMoveLimits) m_pSession->SetMoveLimits(*s_pMoveLimits);
     } else {
         OnOK();
         // Answered No: there is no game to play, so end without asking again.

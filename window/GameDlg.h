@@ -100,7 +100,7 @@ class CGameDlg : public CGameWindow {
     // How the init hook makes the game (tests make one that cannot be had).
     static std::unique_ptr<CGameSession> (*s_makeSession)(int peopleFirst, int level,
                                                           CThinker* thinker, GameSoundSink sounds);
-    // How long a thinking computer thinks (tests think briefly); nullptr: a move's time.
+    // How long a thinking computer thinks (tests think briefly); nullptr: the window's move.
     static const SearchLimits* s_pMoveLimits;
 
     // State, in this order.
