@@ -71,6 +71,14 @@ QRect ControlRect(const DialogItemTemplate& item, const DialogUnits& units) {
     return rect;
 }
 
+// The width the controls take with the margin left of them on both sides; 0 without controls.
+int ControlsWidth(const DialogTemplate& dialog, const DialogUnits& units) {
+    QRect group;
+    for (int i = 0; i < dialog.itemCount; ++i)
+        group |= ControlRect(dialog.items[i], units);
+    return group.isEmpty() ? 0 : group.right() + 1 + group.left();
+}
+
 // A dialog widened to the screen has its controls, as a group, in its middle: what the
 // template centres is centred in the window. 0 when they fill the width.
 int CentringShift(const DialogTemplate& dialog, const DialogUnits& units, int width) {
@@ -220,12 +228,13 @@ void CDialog::CreateWindow(const DialogTemplate& dialog) {
     options.scale = GetUiScale();
     options.resizable = picture != nullptr;
     options.closeSendsOk = (dialog.exStyle & WS_EX_CAPTIONOKBTN) != 0;
-    // A picture has its own size, and its paint surface is the whole screen; a dialog is at
-    // least as wide as the screen, where every dialog filled the width.
+    // A picture has its own size, and its paint surface is the whole screen; a dialog is as
+    // wide as the screen, where every dialog filled the width, unless its controls reach past it.
     const DeviceProfile& device = GetDeviceProfile();
-    options.client = picture ? QSize(picture->width, picture->height)
-                             : QSize(std::max(int(device.screenWidth), units.ToPixelsX(dialog.cx)),
-                                     units.ToPixelsY(dialog.cy));
+    options.client = picture
+                         ? QSize(picture->width, picture->height)
+                         : QSize(std::max(int(device.screenWidth), ControlsWidth(dialog, units)),
+                                 units.ToPixelsY(dialog.cy));
     const QSize surface =
         picture ? QSize(picture->width, std::max(picture->height, device.screenHeight))
                 : options.client;

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -78,7 +79,13 @@ LRESULT ControlAdapter::SendToListBox(QListWidget* list, UINT message, WPARAM wP
         const QString text = WideText::ToQString(reinterpret_cast<const WCHAR*>(lParam));
         const int row =
             list->property(kSortedProperty).toBool() ? SortedInsertRow(list, text) : count;
-        list->insertItem(row, text);
+        // A row holds its text whole at any scale: the style's rows are as tall as the font's
+        // ascent and descent alone, which underscores and descenders reach past.
+        const QFontMetrics metrics(list->font());
+        auto* entry = new QListWidgetItem(text);
+        entry->setSizeHint(QSize(metrics.horizontalAdvance(text) + metrics.height(),
+                                 metrics.height() + metrics.descent()));
+        list->insertItem(row, entry);
         return row;
     }
     case LB_DELETESTRING: {

@@ -13,12 +13,21 @@ QRect ScreenArea(const QWidget* near) {
     return screen ? screen->availableGeometry() : QRect(0, 0, 640, 480);
 }
 
+// A window not yet framed by the window manager is taken to get the frame its owner has.
+QRect ExpectedFrame(const QWidget* window, const QWidget* owner) {
+    const QRect frame = window->frameGeometry();
+    if (!owner || frame != window->geometry()) return frame;
+    const QRect outer = owner->frameGeometry(), inner = owner->geometry();
+    return frame.adjusted(outer.left() - inner.left(), outer.top() - inner.top(),
+                          outer.right() - inner.right(), outer.bottom() - inner.bottom());
+}
+
 } // namespace
 
 void CentreWindowOn(QWidget* window, const QWidget* owner) {
     const QRect screen = ScreenArea(window);
     const QRect area = owner ? owner->frameGeometry() : screen;
-    QRect frame = window->frameGeometry();
+    QRect frame = ExpectedFrame(window, owner);
     frame.moveCenter(area.center());
     frame.moveLeft(
         std::max(screen.left(), std::min(frame.left(), screen.right() - frame.width() + 1)));
@@ -29,7 +38,7 @@ void CentreWindowOn(QWidget* window, const QWidget* owner) {
 
 void PlaceWindowOffArea(QWidget* window, const QWidget* owner, const QRect& area) {
     const QRect screen = ScreenArea(window);
-    QRect frame = window->frameGeometry();
+    QRect frame = ExpectedFrame(window, owner);
     frame.moveLeft((owner ? owner->frameGeometry() : area).center().x() - frame.width() / 2);
     frame.moveLeft(
         std::max(screen.left(), std::min(frame.left(), screen.right() - frame.width() + 1)));

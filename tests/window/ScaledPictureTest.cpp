@@ -2,8 +2,10 @@
 // (stones and markers shrunk at their own size first), and it follows the window to a new size.
 #include "GameWindowTest.h"
 #include "PlatformProbe.h"
+#include "UiScale.h"
 
 #include <QWidget>
+#include <QtGlobal>
 
 TEST_F(GameWindowTest, LargerScalesShowTheUnscaledPictureEnlarged) {
     // The board with stones of both colours and the last-move mark.
@@ -46,4 +48,36 @@ TEST_F(GameWindowTest, TheSurfaceFollowsTheWindowToANewScale) {
         window->resize(window->size() * 2);
         EXPECT_EQ(PaintPending(dlg).devicePixelRatio(), 2) << "as sharp as the larger window";
     });
+}
+
+// The largest whole scale at which the window and a frame fit the screen's free area: a
+// 1280 x 1024 screen holds the 720 x 894 window of scale 3.
+TEST(UiScaleTest, TheWindowTakesTheLargestScaleThatFitsWithItsFrame) {
+    const struct {
+        int width, height, scale;
+    } screens[] = {
+        {640, 480, 1},  {800, 600, 1},  {1024, 768, 2},  {1280, 1024, 3}, {1920, 1080, 3},
+        {1280, 976, 3}, {1280, 940, 2}, {3840, 2160, 7}, {2560, 600, 1},  {100, 100, 1},
+    };
+    for (const auto& s : screens) {
+        SCOPED_TRACE(testing::Message() << s.width << " x " << s.height);
+        EXPECT_EQ(ScaleThatFits(s.width, s.height), s.scale);
+    }
+}
+
+// A player chooses another scale with FIVORA_SCALE; anything but a whole number from 1 leaves
+// the automatic one.
+TEST(UiScaleTest, FivoraScaleChoosesTheScale) {
+    const int automatic = GetUiScale();
+    const struct {
+        const char* value;
+        int scale;
+    } cases[] = {{"1", 1}, {"4", 4}, {"0", automatic}, {"-2", automatic}, {"two", automatic}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        qputenv("FIVORA_SCALE", c.value);
+        EXPECT_EQ(GetUiScale(), c.scale);
+    }
+    qunsetenv("FIVORA_SCALE");
+    EXPECT_EQ(GetUiScale(), automatic);
 }

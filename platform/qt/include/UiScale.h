@@ -1,8 +1,12 @@
 #pragma once
 // How large the handheld's pictures are shown on a desktop screen.
 
-// The largest integer scale at which the device's fit height (see DeviceProfile) fills no more
-// than about 85 % of the primary screen's height; at least 1.
+// The scale the player chose with FIVORA_SCALE (a whole number from 1), or else the largest
+// whole scale at which the window, its frame included, fits the primary screen's available
+// area; at least 1.
 int GetUiScale();
-// Test seam: a fixed scale (0 restores the automatic one).
+// The largest whole scale, at least 1, at which the device's width and fit height (see
+// DeviceProfile) with a window frame around them fit an area of the given size in pixels.
+int ScaleThatFits(int availableWidth, int availableHeight);
+// A fixed scale for this process, before and above FIVORA_SCALE (0 restores the chosen one).
 void SetUiScaleOverride(int scale);
