@@ -102,9 +102,10 @@ std::optional<SearchLimits> CTimeControl::GameClockLimits(int ownStones) const {
 
 SearchLimits CTimeControl::ShareOfClock(int64_t left, int64_t clock, int ownStones) {
     const int64_t reserve = std::clamp(clock / kReservePerClockMs, kLeastReserveMs, kMostReserveMs);
-    const int64_t usable = left - reserve * std::max(kMostOwnMoves - ownStones, 0);
+    const int64_t kept = reserve * std::max(kMostOwnMoves - ownStones, 0);
     SearchLimits limits;
-    if (usable <= 0) return limits; // as fast as it can
+    if (left <= kept) return limits; // as fast as it can
+    const int64_t usable = left - kept;
     const int64_t even = usable / std::max(kMinMovesToCome, kExpectedOwnMoves - ownStones);
     const int64_t share = std::max(even, std::min(kUsefulShareMs, usable / kUsefulShareDivisor));
     limits.milliseconds = std::min(share * kHardShares, usable / kHardDivisor);

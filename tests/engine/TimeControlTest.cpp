@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -93,6 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
         LimitsCase{"ClockNearlyOut", {5000, 60000, 300}, 10, false, 1, 0},
         LimitsCase{"ClockOut", {5000, {}, 0}, 10, false, 1, 0},
         LimitsCase{"ClockOverdrawn", {5000, {}, -15}, 10, false, 1, 0},
+        LimitsCase{"ClockOverdrawnPastAnyRange", {5000, {}, INT64_MIN}, 10, false, 1, 0},
         // Without time_left, a share of the match that no game can overrun: 113 moves a side.
         LimitsCase{"MatchWithoutTimeLeft", {5000, 113000, {}}, 0, false, 870, 0},
         // A forced reply gets an eighth of everything.
