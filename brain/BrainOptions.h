@@ -1,8 +1,9 @@
 #pragma once
-// The command line of pbrain-fivora: --level easy|normal|hard|master, --seed N, --help, --version.
+// The command line of pbrain-fivora: --level L, --seed N, --nodes N, --help, --version.
 #include "Levels.h"
 #include "PlatformTypes.h"
 
+#include <cstdint>
 #include <string>
 
 class CBrainOptions {
@@ -14,6 +15,7 @@ class CBrainOptions {
     int GetLevel() const { return m_nLevel; }
     bool HasSeed() const { return m_bSeed; }
     DWORD GetSeed() const { return m_nSeed; }
+    uint64_t GetNodes() const { return m_nNodes; } // 0: the level's own budget
     const std::string& GetError() const { return m_Error; }
     static const char* Usage();
 
@@ -21,10 +23,12 @@ class CBrainOptions {
     Action Fail(std::string error);
     bool ParseLevel(const char* name);
     bool ParseSeed(const char* text);
+    bool ParseNodes(const char* text);
 
     // Master: managers start brains without arguments, and want the strongest.
     int m_nLevel = MasterLevel();
     bool m_bSeed = false;
     DWORD m_nSeed = 0;
+    uint64_t m_nNodes = 0;
     std::string m_Error;
 };

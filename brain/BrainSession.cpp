@@ -54,8 +54,8 @@ const char* ReadOnlyPoint(std::string_view args, int* x, int* y) {
 
 } // namespace
 
-CBrainSession::CBrainSession(int level, std::optional<uint32_t> seed)
-    : m_nLevel(level), m_nSeed(seed) {}
+CBrainSession::CBrainSession(int level, std::optional<uint32_t> seed, uint64_t nodes)
+    : m_nLevel(level), m_nSeed(seed), m_nNodes(nodes) {}
 
 bool CBrainSession::HandleLine(std::string_view line, bool cut, std::string* replies) {
     CTextScanner scanner(line);
@@ -254,6 +254,8 @@ bool CBrainSession::ChooseMove(BoardPos* move) {
     limits.milliseconds = std::max<int64_t>(limits.milliseconds - spent, 1);
     if (limits.softMilliseconds != 0)
         limits.softMilliseconds = std::max<int64_t>(limits.softMilliseconds - spent, 1);
+    if (m_nNodes != 0)
+        limits.nodes = limits.nodes != 0 ? std::min(limits.nodes, m_nNodes) : m_nNodes;
     return player.Choose(side, limits, move) != 0;
 }
 

@@ -19,8 +19,8 @@ class CBrainSession {
   public:
     // level: one of engine/Levels.h. The seed decides among equal moves (the one-move chooser
     // takes one more at each move); without one, the player takes it from the clock, as the
-    // game does.
-    CBrainSession(int level, std::optional<uint32_t> seed);
+    // game does. nodes: the most positions a search may visit a move; 0 for no such limit.
+    CBrainSession(int level, std::optional<uint32_t> seed, uint64_t nodes = 0);
     CBrainSession(const CBrainSession&) = delete;
     CBrainSession& operator=(const CBrainSession&) = delete;
 
@@ -58,6 +58,7 @@ class CBrainSession {
 
     const int m_nLevel;
     const std::optional<uint32_t> m_nSeed;
+    const uint64_t m_nNodes;
     CBoard m_Board;
     // Made at the first move, so that a memory limit sent before it sizes its table; made again
     // when the limit changes.

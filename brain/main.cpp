@@ -28,9 +28,10 @@ int Converse(CBrainSession* session, CInputThread* input) {
 // Never returns: the input thread may still wait for a line, so the process ends around it.
 [[noreturn]] void Play(const CBrainOptions& options) {
     CStandardIo::Prepare();
-    CBrainSession session(options.GetLevel(), options.HasSeed()
-                                                  ? std::optional<uint32_t>(options.GetSeed())
-                                                  : std::nullopt);
+    CBrainSession session(options.GetLevel(),
+                          options.HasSeed() ? std::optional<uint32_t>(options.GetSeed())
+                                            : std::nullopt,
+                          options.GetNodes());
     CInputThread input(&CStandardIo::ReadInput);
     CStandardIo::EndProcess(Converse(&session, &input));
 }

@@ -8,6 +8,12 @@ const LevelSpec kLevels[] = {
     {"Easy", false, {}},
     {"Normal", false, {}},
     {"Hard", false, {}},
+    // Each step about 240 Elo above the one below; the lower two misjudge a little, choose
+    // among the near-best and see forced wins only a few moves deep, as a club player does.
+    {"Skilled", true, {1000, 300, 200, 1}},
+    {"Strong", true, {5000, 100, 60, 3}},
+    {"Expert", true, {30000, 0, 0, 0}},
+    {"Elite", true, {250000, 0, 0, 0}},
     {"Master", true, {}},
 };
 

@@ -130,12 +130,16 @@ INSTANTIATE_TEST_SUITE_P(
     Options, BrainCommandLineTest,
     testing::Values(
         CommandLine{
-            {"--help"}, 0, "Usage: pbrain-fivora [--level easy|normal|hard|master] [--seed N]"},
+            {"--help"},
+            0,
+            "Usage: pbrain-fivora [--level easy|normal|hard|skilled|strong|expert|elite|master]"},
         CommandLine{{"--version"}, 0, "pbrain-fivora " FIVORA_VERSION},
         CommandLine{{"--seed", "4294967295", "--level", "normal"}, 0, ""},
         CommandLine{{"--level", "master"}, 0, ""}, CommandLine{{"--level", "Master"}, 2, ""},
-        CommandLine{{"--level"}, 2, ""}, CommandLine{{"--level", "expert"}, 2, ""},
-        CommandLine{{"--seed", "-1"}, 2, ""}, CommandLine{{"--seed", "4294967296"}, 2, ""},
-        CommandLine{{"--seed", "12x"}, 2, ""}, CommandLine{{"--fast"}, 2, ""}));
+        CommandLine{{"--level"}, 2, ""}, CommandLine{{"--level", "grandmaster"}, 2, ""},
+        CommandLine{{"--nodes", "1300000", "--level", "elite"}, 0, ""},
+        CommandLine{{"--nodes", "0"}, 2, ""}, CommandLine{{"--seed", "-1"}, 2, ""},
+        CommandLine{{"--seed", "4294967296"}, 2, ""}, CommandLine{{"--seed", "12x"}, 2, ""},
+        CommandLine{{"--fast"}, 2, ""}));
 
 } // namespace
