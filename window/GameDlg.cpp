@@ -32,8 +32,7 @@ constexpr UINT kWaitCursorDelayMs = 150;
 constexpr int kGridEnd = kGridOrigin + BOARD_SIZE * kGridPitch - 1;
 constexpr int kLastLine = BOARD_SIZE - 1;
 
-// The paint surface is the handheld's screen; the picture fills its top, the rest is black.
-constexpr RECT kSurfaceRect = {0, 0, kScreenWidth, kScreenHeight};
+// The picture fills the top of the handheld's screen, the rest is black.
 constexpr RECT kBoardArea = {0, 0, kScreenWidth, kGridEnd + 1};
 constexpr RECT kBelowPictureRect = {0, kPictureHeight, kScreenWidth, kScreenHeight};
 constexpr COLORREF kStatusColor = RGB(0, 0, 128);
@@ -496,7 +495,7 @@ int CGameDlg::DrawMaskedBitmap(CDC* pDC, UINT imageId, UINT maskId, int x, int y
 
 void CGameDlg::OnPaint() {
     CPaintDC dc(this);
-    CMemDC memDC(&dc, kSurfaceRect);
+    CMemDC memDC(&dc);
     if (!memDC.IsReady()) return;
     if (IsWelcome()) {
         DrawBitmap(&memDC, IDB_WELCOME, 0, 0);

@@ -254,6 +254,14 @@ BOOL CDC::CreateCompatibleDC(CDC* other) {
     return TRUE;
 }
 
+BOOL CDC::CreateSharedDC(CDC* other) {
+    if (m_isMemoryDC || m_d->target || !other || !other->m_d->target) return FALSE;
+    m_clip = other->m_clip;
+    m_horizontalResolution = other->m_horizontalResolution;
+    CDCPrivate::SetTarget(*this, other->m_d->target);
+    return TRUE;
+}
+
 BOOL CDC::DeleteDC() {
     const bool had = m_isMemoryDC || m_d->target;
     CDCPrivate::SetTarget(*this, nullptr);

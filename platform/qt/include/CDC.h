@@ -23,6 +23,11 @@ class CDC {
     CDC& operator=(const CDC&) = delete;
 
     BOOL CreateCompatibleDC(CDC* other); // other may be nullptr (the screen)
+    // A DC that draws straight into other's target, clipped as other is, with state of its own;
+    // FALSE when other draws nowhere. A window's paint DC draws into a surface that reaches the
+    // screen in one copy once the paint is over, so a DC made so on it needs no bitmap of its
+    // own to keep a half-drawn picture off the screen.
+    BOOL CreateSharedDC(CDC* other);
     BOOL DeleteDC();
 
     // Each returns the previously selected object of the same kind (nullptr on failure).
