@@ -89,7 +89,7 @@ int CSearch::Negamax(Side side, int depth, int alpha, int beta, int ply) {
     int stored = 0;
     if (Probe(key, depth, alpha, beta, ply, &stored, &ttMove)) return stored;
     int16_t moves[CSearchBoard::POINTS];
-    const int count = m_Picker.Pick(side, ttMove, WIDTH, horizon, moves);
+    const int count = m_Picker.Pick(side, ttMove, Width(depth), horizon, moves);
     if (count == 0) return Evaluate(side);
     const int startAlpha = alpha;
     int bestScore = -INFINITE;

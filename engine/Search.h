@@ -27,7 +27,9 @@ struct RootMove {
 class CSearch {
   public:
     static constexpr int INFINITE = 32000;
-    static constexpr int WIDTH = 14; // moves tried where nothing is forced
+    // Where nothing is forced, the moves a node of depth tries: fewer near the horizon, where a
+    // move's worth shows least beyond its static order.
+    static constexpr int Width(int depth) { return depth <= 2 ? 6 : (depth <= 4 ? 10 : 14); }
     // How far past the iteration's depth the opponent's win by two threats is still answered.
     static constexpr int PAST_HORIZON = 4;
 

@@ -52,7 +52,8 @@ int Minimax(Tree& tree, Side side, int depth, int ply, int iteration) {
         (ply < iteration + CSearch::PAST_HORIZON && WinsByTwoThreats(board, opponent));
     if (depth <= 0 && !answers) return CEvaluation::Evaluate(board, side);
     int16_t moves[CSearchBoard::POINTS];
-    const int count = tree.picker.Pick(side, -1, CSearch::WIDTH, depth <= 0, moves);
+    const int count =
+        tree.picker.Pick(side, -1, CSearch::Width(std::max(depth, 1)), depth <= 0, moves);
     if (count == 0) return CEvaluation::Evaluate(board, side);
     int best = -CSearch::INFINITE;
     for (int i = 0; i < count; ++i) {
@@ -163,10 +164,11 @@ TEST(SearchTree, ThePickerTriesTheTablesMoveFirst) {
     Tree tree;
     const Side side = PutPosition(tree, kPositions[4]);
     int16_t ordered[CSearchBoard::POINTS], withMove[CSearchBoard::POINTS];
-    const int count = tree.picker.Pick(side, -1, CSearch::WIDTH, false, ordered);
-    ASSERT_EQ(count, CSearch::WIDTH);
+    const int width = CSearch::Width(8);
+    const int count = tree.picker.Pick(side, -1, width, false, ordered);
+    ASSERT_EQ(count, width);
     const int last = ordered[count - 1];
-    ASSERT_EQ(tree.picker.Pick(side, last, CSearch::WIDTH, false, withMove), count);
+    ASSERT_EQ(tree.picker.Pick(side, last, width, false, withMove), count);
     EXPECT_EQ(withMove[0], last);
     for (int i = 1; i < count; ++i)
         EXPECT_EQ(withMove[i], ordered[i - 1]) << "move " << i;
