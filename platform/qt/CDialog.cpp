@@ -71,12 +71,12 @@ QRect ControlRect(const DialogItemTemplate& item, const DialogUnits& units) {
     return rect;
 }
 
-// The width the controls take with the margin left of them on both sides; 0 without controls.
+// Where the controls end on the right; 0 without controls.
 int ControlsWidth(const DialogTemplate& dialog, const DialogUnits& units) {
     QRect group;
     for (int i = 0; i < dialog.itemCount; ++i)
         group |= ControlRect(dialog.items[i], units);
-    return group.isEmpty() ? 0 : group.right() + 1 + group.left();
+    return group.isEmpty() ? 0 : group.right() + 1;
 }
 
 // A dialog widened to the screen has its controls, as a group, in its middle: what the

@@ -113,7 +113,7 @@ TEST_P(DialogHeaderLook, RuleSpansTheDialogAndTitleIsDrawnAtItsScale) {
     });
     ASSERT_FALSE(shot.isNull());
     const int width = shot.width();
-    ASSERT_GE(width, 240 * s);
+    ASSERT_EQ(width, 240 * s) << "as wide as the handheld's screen, and the game window";
     ASSERT_EQ(painted.width(), width) << "painted at the window's resolution, across its width";
 
     for (int y = 24 * s; y < 25 * s; ++y)
