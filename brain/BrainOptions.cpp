@@ -93,7 +93,7 @@ const char* CBrainOptions::Usage() {
            "              strong    5 000 positions a move, misjudges less, forced wins three\n"
            "                        moves deep\n"
            "              expert    30 000 positions a move\n"
-           "              elite     250 000 positions a move\n"
+           "              elite     300 000 positions a move\n"
            "              master    searches within the manager's time and memory limits\n"
            "  --seed N    the seed of the choices among equal moves, and of a level's misjudging:\n"
            "              the same N and commands give the same moves at easy, normal and hard,\n"

@@ -10,10 +10,10 @@ const LevelSpec kLevels[] = {
     {"Hard", false, {}},
     // Each step about 240 Elo above the one below; the lower two misjudge a little, choose
     // among the near-best and see forced wins only a few moves deep, as a club player does.
-    {"Skilled", true, {1000, 300, 200, 1}},
+    {"Skilled", true, {1000, 400, 300, 1}},
     {"Strong", true, {5000, 100, 60, 3}},
     {"Expert", true, {30000, 0, 0, 0}},
-    {"Elite", true, {250000, 0, 0, 0}},
+    {"Elite", true, {300000, 0, 0, 0}},
     {"Master", true, {}},
 };
 
