@@ -69,6 +69,9 @@ class CSearchBoard {
         const int32_t* count = m_nCount[IndexOf(side)];
         return count[TH_FOUR] + count[TH_FOUR_THREE] + count[TH_OPEN_FOUR] + count[TH_FIVE] > 0;
     }
+    // The kinds of side's four lines through an empty point, as digits in base LK_KINDS (the
+    // horizontal line's the lowest): what its threat and score are worked out from.
+    uint32_t KindsIndex(Side side, int cell) const { return SideIndex(IndexOf(side), cell); }
     // The sum of side's scores over the empty points: its whole-board potential.
     int64_t ScoreSum(Side side) const { return m_nScoreSum[IndexOf(side)]; }
     // The first empty point, in board order, where side would make threat; -1 when none.
