@@ -26,16 +26,11 @@ constexpr int64_t kLeastReserveMs = 1;
 constexpr int64_t kMostReserveMs = 3;
 constexpr int64_t kReservePerClockMs = 1000;
 
-// A game clock is shared as if the game lasted this many moves a side, and never over fewer
-// than the minimum: the middle game, where games are decided, gets the most, and a long game's
-// last moves still get a share worth searching.
-constexpr int kExpectedOwnMoves = 35;
-constexpr int kMinMovesToCome = 25;
-// On a short clock an even share buys too little depth to be worth its fixed costs (the root's
-// threat checks, the lines): a share is then an eighth of the clock's usable part, up to 100 ms,
-// and the game's first moves, where it is decided, spend most of the clock.
-constexpr int64_t kUsefulShareMs = 100;
-constexpr int64_t kUsefulShareDivisor = 8;
+// Most games are decided in the first moves after the opening: a game clock's share is what can
+// be spent over ten moves more than the brain has stones (a twelfth at its second stone), and
+// never less than a 30th, so that a long game's last moves still get a share worth searching.
+constexpr int kFirstMovesToCome = 10;
+constexpr int kMostMovesToCome = 30;
 // No iteration starts past a share; one already running may go on to three, never past a sixth
 // of what can be spent.
 constexpr int64_t kHardShares = 3;
@@ -106,8 +101,8 @@ SearchLimits CTimeControl::ShareOfClock(int64_t left, int64_t clock, int ownSton
     SearchLimits limits;
     if (left <= kept) return limits; // as fast as it can
     const int64_t usable = left - kept;
-    const int64_t even = usable / std::max(kMinMovesToCome, kExpectedOwnMoves - ownStones);
-    const int64_t share = std::max(even, std::min(kUsefulShareMs, usable / kUsefulShareDivisor));
+    const int64_t share =
+        usable / std::min(kFirstMovesToCome + std::max(ownStones, 0), kMostMovesToCome);
     limits.milliseconds = std::min(share * kHardShares, usable / kHardDivisor);
     limits.softMilliseconds = share;
     return limits;

@@ -73,24 +73,24 @@ INSTANTIATE_TEST_SUITE_P(
         LimitsCase{"MatchNegative", {1000, -1, 50}, 10, false, 870, 0},
         LimitsCase{"UnlimitedMatch", {1000, kUnlimited, 100}, 10, false, 870, 0},
         LimitsCase{"UnlimitedTimeLeft", {1000, 60000, kUnlimited}, 10, false, 870, 0},
-        // A 1 s game: a millisecond is kept back for each move the side may have left (112);
-        // an even share of the rest (888 / 34) buys too little, so a share is an eighth of it up
-        // to 100 ms, and the running iteration may go on to a sixth of it.
-        LimitsCase{"OneSecondGame", {{}, 1000, 1000}, 1, false, 148, 100},
-        // Later, an eighth of the 207 ms it can spend: 25, and 34 at most.
-        LimitsCase{"OneSecondGameLater", {{}, 1000, 300}, 20, false, 34, 25},
-        // 10 s a game: 3 ms kept back a move, (10000 - 336) / 34 = 284 a share, three at most.
-        LimitsCase{"TenSecondGame", {{}, 10000, 10000}, 1, false, 852, 284},
-        // 30 s a game, 5 s a move: (30000 - 336) / 34 = 872 a share.
-        LimitsCase{"ThirtySecondGame", {5000, 30000, 30000}, 1, false, 2616, 872},
-        // Late in a long game the clock is still shared over 25 moves to come:
-        // (3000 - 3 * 33) / 25 = 116 a share.
-        LimitsCase{"LongGamesLastMoves", {5000, 30000, 3000}, 80, false, 348, 116},
-        // The turn's limit binds before three shares: (40000 - 3 * 83) / 25 = 1590 a share.
-        LimitsCase{"TurnBindsTheRunningIteration", {5000, 120000, 40000}, 30, false, 4470, 1590},
+        // A 1 s game: a millisecond is kept back for each move the side may have left (112),
+        // and a share of the rest (888) is an 11th at the first stone: no iteration starts past
+        // it, and one running may go on to three shares, never past a sixth of the 888.
+        LimitsCase{"OneSecondGame", {{}, 1000, 1000}, 1, false, 148, 80},
+        // Later, a 30th of the 207 ms that can be spent.
+        LimitsCase{"OneSecondGameLater", {{}, 1000, 300}, 20, false, 18, 6},
+        // 10 s a game: 3 ms kept back a move, (10000 - 336) / 11 = 878 a share.
+        LimitsCase{"TenSecondGame", {{}, 10000, 10000}, 1, false, 1610, 878},
+        // 30 s a game, 5 s a move: the turn's limit binds the running iteration.
+        LimitsCase{"ThirtySecondGame", {5000, 30000, 30000}, 2, false, 4470, 2472},
+        LimitsCase{"ThirtySecondGameLater", {5000, 30000, 15000}, 10, false, 2202, 734},
+        // Late in a long game the clock is still shared over 30 moves to come:
+        // (3000 - 3 * 33) / 30 = 96 a share.
+        LimitsCase{"LongGamesLastMoves", {5000, 30000, 3000}, 80, false, 288, 96},
+        LimitsCase{"ThreeShares", {5000, 120000, 40000}, 30, false, 3975, 1325},
         LimitsCase{"TurnBindsEverything", {200, 60000, 60000}, 0, false, 160, 160},
-        // Without the match, the reserve follows what is left: 3 ms a move, 59661 / 35 a share.
-        LimitsCase{"TimeLeftAlone", {{}, {}, 60000}, 0, false, 5112, 1704},
+        // Without the match, the reserve follows what is left: 3 ms a move, 59661 / 10 a share.
+        LimitsCase{"TimeLeftAlone", {{}, {}, 60000}, 0, false, 9943, 5966},
         LimitsCase{"ClockNearlyOut", {5000, 60000, 300}, 10, false, 1, 0},
         LimitsCase{"ClockOut", {5000, {}, 0}, 10, false, 1, 0},
         LimitsCase{"ClockOverdrawn", {5000, {}, -15}, 10, false, 1, 0},
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
         LimitsCase{"MatchWithoutTimeLeft", {5000, 113000, {}}, 0, false, 870, 0},
         // A forced reply gets an eighth of everything.
         LimitsCase{"ForcedMove", {1000, {}, {}}, 0, true, 108, 0},
-        LimitsCase{"ForcedOnAGameClock", {5000, 30000, 30000}, 1, true, 327, 109},
+        LimitsCase{"ForcedOnAGameClock", {5000, 30000, 30000}, 1, true, 558, 337},
         LimitsCase{"ForcedAndFastest", {0, {}, {}}, 0, true, 1, 0},
         LimitsCase{"ForcedOnATinyClock", {1000, {}, 100}, 0, true, 1, 0}),
     [](const testing::TestParamInfo<LimitsCase>& param) { return std::string(param.param.name); });
