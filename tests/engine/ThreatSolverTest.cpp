@@ -143,6 +143,19 @@ TEST(ThreatSolver, ASolveCutShortBySpentBudgetIsNotComplete) {
     EXPECT_TRUE(solver.FindWinByThreats(Side::BLACK, 1, BUDGET, &first));
 }
 
+// Stones of both sides in turn on the middle 9 x 9, none of them making five.
+PlainBoard RandomPosition(std::mt19937& random, int stones) {
+    PlainBoard plain;
+    for (int placed = 0; placed < stones;) {
+        const int x = 3 + int(random() % 9), y = 3 + int(random() % 9);
+        const int side = placed % 2 == 0 ? CELL_BLACK : CELL_WHITE;
+        if (plain.At(x, y) != CELL_EMPTY || plain.MakesFive(x, y, side)) continue;
+        plain.Set(x, y, side);
+        ++placed;
+    }
+    return plain;
+}
+
 // Positions drawn from a fixed seed where black wins by one three and fours but not by fours
 // alone, some with fours of white's to answer with, some without.
 TEST(ThreatSolver, AWinByAThreeHoldsAgainstEveryReply) {
@@ -150,15 +163,7 @@ TEST(ThreatSolver, AWinByAThreeHoldsAgainstEveryReply) {
     int withFours = 0, withoutFours = 0;
     constexpr int WANTED = 6;
     for (int trial = 0; trial < 4000 && (withFours < WANTED || withoutFours < WANTED); ++trial) {
-        PlainBoard plain;
-        const int stones = 12 + int(random() % 10);
-        for (int placed = 0; placed < stones;) {
-            const int x = 3 + int(random() % 9), y = 3 + int(random() % 9);
-            const int side = placed % 2 == 0 ? CELL_BLACK : CELL_WHITE;
-            if (plain.At(x, y) != CELL_EMPTY || plain.MakesFive(x, y, side)) continue;
-            plain.Set(x, y, side);
-            ++placed;
-        }
+        PlainBoard plain = RandomPosition(random, 12 + int(random() % 10));
         if (!plain.Fives(CELL_WHITE).empty() || plain.WinsByFours(CELL_BLACK, FOURS)) continue;
         const bool defenderFours = plain.HasFour(CELL_WHITE);
         int& count = defenderFours ? withFours : withoutFours;
@@ -181,15 +186,7 @@ TEST(ThreatSolver, FindsExactlyTheWinsByFoursThePlainBoardFinds) {
     int wins = 0, none = 0;
     constexpr int WANTED = 8;
     for (int trial = 0; trial < 3000 && (wins < WANTED || none < WANTED); ++trial) {
-        PlainBoard plain;
-        const int stones = 14 + int(random() % 12);
-        for (int placed = 0; placed < stones;) {
-            const int x = 3 + int(random() % 9), y = 3 + int(random() % 9);
-            const int side = placed % 2 == 0 ? CELL_BLACK : CELL_WHITE;
-            if (plain.At(x, y) != CELL_EMPTY || plain.MakesFive(x, y, side)) continue;
-            plain.Set(x, y, side);
-            ++placed;
-        }
+        PlainBoard plain = RandomPosition(random, 14 + int(random() % 12));
         if (!plain.Fives(CELL_BLACK).empty() || !plain.Fives(CELL_WHITE).empty()) continue;
         const bool plainWins = plain.WinsByFours(CELL_BLACK, FOURS);
         if ((plainWins ? wins : none) >= WANTED || (!plainWins && !plain.HasFour(CELL_BLACK)))

@@ -405,3 +405,45 @@ TEST(GameSessionTest, ALoadThatLoadsNothingIsACancelledLoad) {
 }
 
 } // namespace
+
+// Black, the human, to move: its four on row 2 ends at (7, 2); white's four on the diagonal ends
+// at (13, 13). The hint is black's five, at every level and whoever searches it; a hint chosen
+// for white would show white's.
+TEST(GameSessionTest, TheHintIsTheHumansBestPointNotTheComputers) {
+    for (int level = 0; level < LevelCount(); ++level) {
+        SCOPED_TRACE(LevelName(level));
+        CGameSession session(1, level, nullptr);
+        session.SetMoveLimits(SearchLimits{0, 20000});
+        session.LeaveWelcome();
+        CBoard& board = session.Board();
+        for (int i = 0; i < 4; ++i) {
+            board.PlaceStone(3 + i, 2, CELL_BLACK);
+            board.PlaceStone(9 + i, 9 + i, CELL_WHITE);
+        }
+        board.PlaceStone(2, 2, CELL_WHITE);
+        board.PlaceStone(8, 8, CELL_BLACK);
+        ASSERT_EQ(board.GetSideToMove(), CELL_BLACK);
+        session.Hint();
+        BoardPos hint{-1, -1};
+        ASSERT_TRUE(session.GetHint(&hint));
+        EXPECT_EQ(hint.x, 7);
+        EXPECT_EQ(hint.y, 2);
+    }
+}
+
+// At a level that thinks, the hint's search is asked for the human's side, whichever it is.
+TEST(GameSessionTest, AThinkingLevelsHintIsSearchedForTheHuman) {
+    for (const int peopleFirst : {1, 0}) {
+        FakeThinker thinker;
+        CGameSession session(peopleFirst, MasterLevel(), &thinker);
+        session.LeaveWelcome();
+        if (session.IsThinking()) {
+            const BoardPos centre{7, 7};
+            session.TakeAnswer(&centre);
+        }
+        const int starts = thinker.starts;
+        session.Hint();
+        ASSERT_EQ(thinker.starts, starts + 1);
+        EXPECT_EQ(thinker.side, peopleFirst ? Side::BLACK : Side::WHITE);
+    }
+}
