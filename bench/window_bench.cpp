@@ -7,7 +7,6 @@
 #include "GameDlg.h"
 #include "GameDlgTestAccess.h"
 #include "PlatformProbe.h"
-#include "UiScale.h"
 
 #include "GameResources.h"
 #include "HeadlessEnvironment.h"
@@ -97,8 +96,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     SetResourceTable(&GameResources());
     benchmark::Initialize(&argc, argv);
-    // Scale 1 unless FIVORA_BENCH_SCALE asks for more: a 1280 x 1024 screen gives the window 2.
-    SetUiScaleOverride(std::clamp(qEnvironmentVariableIntValue("FIVORA_BENCH_SCALE"), 1, 4));
+    // Scale 1 unless FIVORA_BENCH_SCALE asks for more: a 1280 x 1024 screen gives the window 3.
+    const int scale = std::clamp(qEnvironmentVariableIntValue("FIVORA_BENCH_SCALE"), 1, 4);
+    qputenv("FIVORA_SCALE", QByteArray::number(scale));
 
     CGameDlg dlg;
     GameDlgTestAccess::SetSound(dlg, 0); // no audio in a measurement

@@ -1,5 +1,6 @@
 #include "UiScale.h"
 #include "ResourceTable.h"
+#include "UiScaleOverride.h"
 
 #include <QGuiApplication>
 #include <QScreen>

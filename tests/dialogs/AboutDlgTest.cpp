@@ -5,6 +5,7 @@
 #include "PlatformProbe.h"
 #include "TestGameWindow.h"
 #include "UiScale.h"
+#include "UiScaleOverride.h"
 #include "resource.h"
 
 #include <QLabel>

@@ -10,6 +10,7 @@
 #include "SettingDlg.h"
 #include "TestGameWindow.h"
 #include "UiScale.h"
+#include "UiScaleOverride.h"
 
 #include <QTest>
 #include <functional>

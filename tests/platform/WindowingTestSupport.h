@@ -5,6 +5,7 @@
 #include "PlatformProbe.h"
 #include "TestResources.h"
 #include "UiScale.h"
+#include "UiScaleOverride.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -7,6 +7,7 @@
 #include "StoredSettings.h"
 #include "SurfaceProbe.h"
 #include "UiScale.h"
+#include "UiScaleOverride.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -8,5 +8,3 @@ int GetUiScale();
 // The largest whole scale, at least 1, at which the device's width and fit height (see
 // DeviceProfile) with a window frame around them fit an area of the given size in pixels.
 int ScaleThatFits(int availableWidth, int availableHeight);
-// A fixed scale for this process, before and above FIVORA_SCALE (0 restores the chosen one).
-void SetUiScaleOverride(int scale);
