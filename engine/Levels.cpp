@@ -8,12 +8,12 @@ const LevelSpec kLevels[] = {
     {"Easy", false, {}},
     {"Normal", false, {}},
     {"Hard", false, {}},
-    // Each step about 240 Elo above the one below; the lower two misjudge a little, choose
-    // among the near-best and see forced wins only a few moves deep, as a club player does.
-    {"Skilled", true, {1000, 400, 300, 1}},
-    {"Strong", true, {5000, 100, 60, 3}},
-    {"Expert", true, {30000, 0, 0, 0}},
-    {"Elite", true, {300000, 0, 0, 0}},
+    // Each step about 200 Elo above the one below (docs/strength.md); the lower two misjudge,
+    // choose among the near-best and see forced wins only a few moves deep, as a club player does.
+    {"Skilled", true, {1000, 700, 500, 1}},
+    {"Strong", true, {2000, 200, 150, 2}},
+    {"Expert", true, {20000, 0, 0, 0}},
+    {"Elite", true, {200000, 0, 0, 0}},
     {"Master", true, {}},
 };
 
