@@ -166,9 +166,14 @@ int CSearchPlayer::LossAfter(Side side, int cell) {
 }
 
 // Past its share of the time, the moves left are not looked at, so the search keeps the rest.
+// On a game clock the share is of the soft limit: the hard one is kept for an iteration that
+// has already begun.
 bool CSearchPlayer::PastLossShare() const {
-    return m_Search.HasDeadline() && m_Search.ElapsedMilliseconds() * 100 >
-                                         m_Search.GetLimits().milliseconds * LOSS_SHARE_PERCENT;
+    const SearchLimits& limits = m_Search.GetLimits();
+    const int64_t time =
+        limits.softMilliseconds > 0 ? limits.softMilliseconds : limits.milliseconds;
+    return m_Search.HasDeadline() &&
+           m_Search.ElapsedMilliseconds() * 100 > time * LOSS_SHARE_PERCENT;
 }
 
 // What the opponent, to move, wins by.
