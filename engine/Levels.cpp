@@ -28,8 +28,8 @@ const LevelSpec* FindLevel(int level) {
 }
 
 const char* LevelName(int level) {
-    const LevelSpec* spec = FindLevel(level);
-    return spec ? spec->name : "";
+    const LevelSpec* row = FindLevel(level);
+    return row ? row->name : "";
 }
 
 int MasterLevel() {

@@ -22,13 +22,13 @@ TEST(Levels, TheLadderRisesFromTheOneMoveLevelsToMaster) {
     EXPECT_EQ(MasterLevel(), LevelCount() - 1);
     uint64_t below = 0;
     for (int level = 0; level < LevelCount(); ++level) {
-        const LevelSpec& spec = *FindLevel(level);
+        const LevelSpec& row = *FindLevel(level);
         EXPECT_EQ(LevelName(level), names[size_t(level)]);
-        EXPECT_EQ(spec.searches, level > HARD) << spec.name;
-        EXPECT_EQ(MakePlayer(level, 1)->Thinks(), spec.searches) << spec.name;
-        if (!spec.searches || level == MasterLevel()) continue;
-        EXPECT_GT(spec.style.nodes, below) << spec.name << " holds no more positions than below";
-        below = spec.style.nodes;
+        EXPECT_EQ(row.searches, level > HARD) << row.name;
+        EXPECT_EQ(MakePlayer(level, 1)->Thinks(), row.searches) << row.name;
+        if (!row.searches || level == MasterLevel()) continue;
+        EXPECT_GT(row.style.nodes, below) << row.name << " holds no more positions than below";
+        below = row.style.nodes;
     }
     const SearchStyle& master = FindLevel(MasterLevel())->style;
     EXPECT_EQ(master.nodes, 0u);
