@@ -1,6 +1,7 @@
 #include "SearchPlayer.h"
 #include "AllocationCount.h"
 #include "Board.h"
+#include "ForcedMoves.h"
 #include "Stones.h"
 
 #include <atomic>
@@ -9,14 +10,6 @@
 #include <vector>
 
 namespace {
-
-struct TacticalCase {
-    const char* name;
-    Stones black;
-    Stones white;
-    int side;
-    std::vector<BoardPos> answers; // any of these is right
-};
 
 BoardPos SearchOnce(const Stones& black, const Stones& white, int side, uint64_t nodes,
                     uint32_t seed = 0) {
@@ -32,34 +25,8 @@ BoardPos SearchOnce(const Stones& black, const Stones& white, int side, uint64_t
     return move;
 }
 
-bool IsOneOf(const BoardPos& move, const std::vector<BoardPos>& answers) {
-    for (const BoardPos& a : answers)
-        if (a.x == move.x && a.y == move.y) return true;
-    return false;
-}
-
+// Beyond the forced moves: threats that only a search answers rightly.
 const TacticalCase kMustPlay[] = {
-    // A five beats blocking the opponent's.
-    {"own five over a block",
-     {{3, 7}, {4, 7}, {5, 7}, {6, 7}},
-     {{3, 9}, {4, 9}, {5, 9}, {6, 9}},
-     CELL_BLACK,
-     {{7, 7}, {2, 7}}},
-    {"five across a gap",
-     {{3, 3}, {4, 4}, {6, 6}, {7, 7}},
-     {{9, 1}, {9, 2}, {9, 3}},
-     CELL_BLACK,
-     {{5, 5}}},
-    {"block a four",
-     {{7, 3}, {7, 4}, {7, 5}, {7, 6}},
-     {{6, 6}, {8, 8}, {2, 2}},
-     CELL_WHITE,
-     {{7, 7}, {7, 2}}},
-    {"block a broken four",
-     {{2, 10}, {3, 10}, {5, 10}, {6, 10}},
-     {{6, 6}, {8, 8}, {7, 7}},
-     CELL_WHITE,
-     {{4, 10}}},
     // The white fours at (5,10) and (6,10) do not stop the open three.
     {"an open three blocked on its line, not at a four elsewhere",
      {{9, 9}, {10, 2}, {1, 10}},
@@ -81,6 +48,7 @@ TEST_P(SearchTactics, PlaysTheOnlyRightMove) {
     EXPECT_TRUE(IsOneOf(move, c.answers)) << c.name << ": played " << move.x << "," << move.y;
 }
 
+INSTANTIATE_TEST_SUITE_P(Forced, SearchTactics, testing::ValuesIn(ForcedMoves()));
 INSTANTIATE_TEST_SUITE_P(Cases, SearchTactics, testing::ValuesIn(kMustPlay));
 
 TEST(SearchPlayer, EmptyBoardOpensInTheCentreAndFullBoardHasNoMove) {

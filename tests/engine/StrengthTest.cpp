@@ -5,6 +5,7 @@
 // positions, never time, so it plays the same games on any machine.
 #include "Board.h"
 #include "OnePlyPlayer.h"
+#include "PlayedGame.h"
 #include "SearchPlayer.h"
 
 #include <gtest/gtest.h>
@@ -31,16 +32,12 @@ Result Play(const BoardPos (&opening)[3], Side masterSide, uint32_t seed) {
     COnePlyPlayer hard(HARD, seed);
     SearchLimits limits;
     limits.nodes = MASTER_NODES;
-    while (board.GetMoveCount() < BOARD_CELLS) {
-        const Side side = SideOfStone(board.GetSideToMove());
-        CPlayer& player = side == masterSide ? static_cast<CPlayer&>(master) : hard;
-        player.SetPosition(board);
-        BoardPos move{-1, -1};
-        if (!player.Choose(side, limits, &move) || !board.PlaceStone(move.x, move.y, StoneOf(side)))
-            return side == masterSide ? Result::HARD_WINS : Result::MASTER_WINS;
-        if (board.CheckFive()) return side == masterSide ? Result::MASTER_WINS : Result::HARD_WINS;
-    }
-    return Result::DRAW;
+    const bool black = masterSide == Side::BLACK;
+    const PlayedGame game =
+        PlayGame(board, black ? static_cast<CPlayer&>(master) : hard,
+                 black ? static_cast<CPlayer&>(hard) : master, limits, BOARD_CELLS);
+    if (game.winner == CELL_EMPTY) return Result::DRAW;
+    return game.winner == StoneOf(masterSide) ? Result::MASTER_WINS : Result::HARD_WINS;
 }
 
 TEST(Strength, MasterAtAFewThousandPositionsAMoveBeatsHard) {
