@@ -20,12 +20,7 @@ constexpr uint64_t ROOT_THREAT_BUDGET = 60000;
 } // namespace
 
 CSearchPlayer::CSearchPlayer(size_t memoryBytes, uint32_t seed, const SearchStyle& style)
-    : m_Table(0), m_nMemoryBytes(memoryBytes), m_Style(style) {
-    SetSeed(seed);
-}
-
-void CSearchPlayer::SetSeed(uint32_t seed) {
-    m_nSeed = seed;
+    : m_Table(0), m_nMemoryBytes(memoryBytes), m_Style(style), m_nSeed(seed) {
     m_Picker.SetSeed(seed);
     m_Search.SetNoise(m_Style.evalNoise, seed);
 }

@@ -24,7 +24,6 @@ class CSearchPlayer : public CPlayer {
     explicit CSearchPlayer(size_t memoryBytes = 0, uint32_t seed = 0,
                            const SearchStyle& style = SearchStyle{});
 
-    void SetSeed(uint32_t seed); // choices among equal moves follow the seed
     // Takes the memory at once, not during a search; false when some could not be had (the old
     // sizes stay).
     bool SetMemory(size_t memoryBytes);

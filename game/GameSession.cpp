@@ -2,6 +2,7 @@
 
 #include "BoardQueries.h"
 #include "PlayerFactory.h"
+#include "SearchMemory.h"
 #include "Thinker.h"
 #include "TimeControl.h"
 
@@ -26,10 +27,11 @@ CGameSession::~CGameSession() {
     Stop();
 }
 
-// Made when first needed, and again once the level has changed.
+// Made when first needed, and again once the level has changed; a search holds the window's share
+// of memory, not a tournament brain's.
 CPlayer& CGameSession::Player() {
     if (!m_pPlayer || m_nPlayerLevel != m_nLevel) {
-        m_pPlayer = MakePlayer(m_nLevel, std::nullopt);
+        m_pPlayer = MakePlayer(m_nLevel, std::nullopt, CSearchMemory::WINDOW_BYTES);
         m_nPlayerLevel = m_nLevel;
     }
     return *m_pPlayer;
