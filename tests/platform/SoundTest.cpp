@@ -255,6 +255,23 @@ bool IsMapped(const std::string& path) {
     return std::string(maps.begin(), maps.end()).find(path) != std::string::npos;
 }
 
+// ALSA's whole configuration, for the real plugin's openings while it lives: a default device
+// that takes every sound (ALSA's null device), or one that never opens.
+class AlsaDefaultDevice {
+  public:
+    explicit AlsaDefaultDevice(bool present) {
+        std::ofstream(m_folder.NativePath("alsa.conf"))
+            << (present ? "pcm.!default { type null }\n" : "pcm.!default { type hw card 99 }\n");
+        ::setenv("ALSA_CONFIG_PATH", m_folder.NativePath("alsa.conf").c_str(), 1);
+    }
+    ~AlsaDefaultDevice() { ::unsetenv("ALSA_CONFIG_PATH"); }
+    AlsaDefaultDevice(const AlsaDefaultDevice&) = delete;
+    AlsaDefaultDevice& operator=(const AlsaDefaultDevice&) = delete;
+
+  private:
+    TempDir m_folder;
+};
+
 enum class Damage { None, CutAt, Text, Fifo, Folder, Machine, Class, Program, SegmentPastEnd };
 
 // The real plugin as a cut copy, a file of the wrong kind, or another thing at its name.
@@ -326,6 +343,7 @@ TEST_F(SoundTest, ADamagedPluginIsNeverLoaded) {
         {"cut right after its segments", Damage::CutAt, segmentsEnd, true},
         {"whole", Damage::None, 0, true},
     };
+    const AlsaDefaultDevice device(true); // a plugin that loads stays: it has a device
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TempDir folder;
@@ -345,6 +363,32 @@ TEST_F(SoundTest, ADamagedPluginIsNeverLoaded) {
         if (!c.loads) {
             EXPECT_FALSE(output.IsAudible());
         }
+    }
+}
+
+// Sanitizer builds keep every library they load, closed or not.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kClosedLibrariesStay = true;
+#else
+constexpr bool kClosedLibrariesStay = false;
+#endif
+
+// Without a device the real plugin is let go, and the audio stack under it with it: silence
+// costs no memory. With one it stays and plays, even where the one let go before stayed too.
+TEST_F(SoundTest, TheRealPluginStaysOnlyWithADevice) {
+    for (bool present : {false, true}) {
+        SCOPED_TRACE(present);
+        const AlsaDefaultDevice device(present);
+        TempDir folder;
+        const std::string path = folder.NativePath(kSoundPluginFile);
+        MakePlugin(path, Damage::None, 0);
+        CSoundOutput output({folder.Native()});
+        output.Prepare();
+        WaitUntilOpened(output);
+        PlayAll(output, kSequence);
+        output.FinishPlaying(100);
+        EXPECT_EQ(present, output.IsAudible());
+        EXPECT_EQ(present || kClosedLibrariesStay, IsMapped(path));
     }
 }
 
