@@ -228,16 +228,17 @@ void CDialog::CreateWindow(const DialogTemplate& dialog) {
     options.scale = GetUiScale();
     options.resizable = picture != nullptr;
     options.closeSendsOk = (dialog.exStyle & WS_EX_CAPTIONOKBTN) != 0;
-    // A picture has its own size, and its paint surface is the whole screen; a dialog is as
-    // wide as the screen, where every dialog filled the width, unless its controls reach past it.
+    // A picture has its own size, and its paint surface the rows of its command bar below it,
+    // which it shows until the bar is built; a dialog is as wide as the screen, where every
+    // dialog filled the width, unless its controls reach past it.
     const DeviceProfile& device = GetDeviceProfile();
     options.client = picture
                          ? QSize(picture->width, picture->height)
                          : QSize(std::max(int(device.screenWidth), ControlsWidth(dialog, units)),
                                  units.ToPixelsY(dialog.cy));
-    const QSize surface =
-        picture ? QSize(picture->width, std::max(picture->height, device.screenHeight))
-                : options.client;
+    const QSize surface = picture
+                              ? QSize(picture->width, picture->height + picture->commandBarHeight)
+                              : options.client;
 
     QWidget* owner = m_parentWnd ? CWndPrivate::Widget(*m_parentWnd) : nullptr;
     if (const CWinApp* app = AfxGetApp();

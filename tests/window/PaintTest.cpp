@@ -42,7 +42,7 @@ QImage WithCellsCleared(const QImage& surface, const QImage& board,
 
 void ExpectBlackBelowThePicture(const QImage& surface) {
     EXPECT_EQ(CountPixels(surface, kBelowPicture, [](QRgb p) { return (p & RGB_MASK) != 0; }), 0)
-        << "rows 272..319 are cleared to black";
+        << "the rows under the picture are cleared to black";
 }
 
 } // namespace
@@ -59,7 +59,8 @@ TEST_F(GameWindowTest, WelcomeScreenShowsOnlyTheWelcomePicture) {
         EXPECT_EQ(surface.copy(kPicture), welcome);
         // The command bar's place, until the first tap: the picture's background goes on.
         const QImage lastRow = welcome.copy(0, kPictureHeight - 1, kScreenWidth, 1);
-        for (int y = kPictureHeight; y < kScreenHeight; ++y)
+        ASSERT_GT(surface.height(), kPictureHeight);
+        for (int y = kPictureHeight; y < surface.height(); ++y)
             ASSERT_EQ(surface.copy(0, y, kScreenWidth, 1), lastRow) << "row " << y;
     });
 }
