@@ -110,14 +110,15 @@ int OpenLoadableLibrary(const char* path) {
     return -1;
 }
 
-bool LoadsWithin(int fd, int milliseconds) {
+bool LoadsWithin(int fd, int milliseconds, bool (*usable)(void* library)) {
     const std::string path = "/proc/self/fd/" + std::to_string(fd);
     int channel[2];
     if (pipe2(channel, O_CLOEXEC) != 0) return false;
     const pid_t child = fork();
     if (child == 0) {
-        // Only the load, then out without running anything of the parent's at exit.
-        const char loaded = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL) != nullptr ? 1 : 0;
+        // Only the load and its check, then out without running anything of the parent's at exit.
+        void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        const char loaded = library && (!usable || usable(library)) ? 1 : 0;
         _exit(::write(channel[1], &loaded, 1) == 1 ? 0 : 1);
     }
     ::close(channel[1]);

@@ -35,15 +35,22 @@ std::vector<std::string> PluginFolders() {
 // A plugin loads in milliseconds; one that takes this long is taken to block in its loading.
 constexpr int kPluginLoadMilliseconds = 3000;
 
+// Whether the plugin finds a device to play on: without one, the plugin and the audio stack
+// under it would only hold memory for the whole run.
+bool HasDevice(void* library) {
+    auto opens = reinterpret_cast<SoundDeviceExport>(dlsym(library, kSoundDeviceExport));
+    return opens && opens();
+}
+
 // Loads the checked file itself, through its descriptor, once a child process has shown that its
-// loading returns: a plugin that blocks in its constructors would hold the loader's lock, and the
-// main thread would wait for it at its next library (the quit question's icons). The descriptor
-// stays open for the whole run: the loader knows a library by its name, which must not come to
-// mean another file, even after the library is closed (a loader may keep it).
+// loading returns and that it finds a device: a plugin that blocks in its constructors would hold
+// the loader's lock, and the main thread would wait for it at its next library (the quit
+// question's icons). The descriptor stays open while the library is loaded (for the whole run):
+// the loader knows a library by its name, which must not come to mean another file.
 CSoundBackend* LoadBackend(const std::string& path) {
     const int fd = OpenLoadableLibrary(path.c_str());
     if (fd < 0) return nullptr;
-    if (!LoadsWithin(fd, kPluginLoadMilliseconds)) {
+    if (!LoadsWithin(fd, kPluginLoadMilliseconds, &HasDevice)) {
         close(fd);
         return nullptr;
     }
@@ -53,11 +60,7 @@ CSoundBackend* LoadBackend(const std::string& path) {
         return nullptr;
     }
     auto entry = reinterpret_cast<SoundBackendExport>(dlsym(library, kSoundBackendExport));
-    CSoundBackend* backend = entry ? entry() : nullptr; // opens the device
-    if (backend && backend->HasOutput()) return backend;
-    // Nothing to play on: the plugin and the audio stack under it would only hold memory.
-    dlclose(library);
-    return nullptr;
+    return entry ? entry() : nullptr; // opens the device
 }
 
 // A plugin that does not open means silence, not a search for another one.
@@ -78,8 +81,8 @@ CSoundOutput& CSoundOutput::Instance() {
 
 CSoundOutput::CSoundOutput(std::vector<std::string> folders) : m_folders(std::move(folders)) {}
 
-// The opener is not waited for: the plugin may block in its opening for good. A library with a
-// device stays loaded: its backend lives until the process ends.
+// The opener is not waited for: the plugin may block in its opening for good. The library stays
+// loaded: its backend lives until the process ends.
 CSoundOutput::~CSoundOutput() = default;
 
 void CSoundOutput::Prepare() {

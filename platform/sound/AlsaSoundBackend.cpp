@@ -7,6 +7,10 @@ CSoundBackend* FivoraSoundBackend() {
     return &CAlsaSoundBackend::Instance();
 }
 
+bool FivoraSoundDeviceOpens() {
+    return CAlsaDevice(CAlsaSoundBackend::kRate).IsOpen();
+}
+
 CAlsaSoundBackend& CAlsaSoundBackend::Instance() {
     static CAlsaSoundBackend backend;
     return backend;

@@ -49,6 +49,10 @@ __attribute__((constructor)) void BlockLoadingWhenAsked() {
 
 } // namespace
 
+bool FivoraSoundDeviceOpens() {
+    return g_probe.device;
+}
+
 CSoundBackend* FivoraSoundBackend() {
     std::unique_lock<std::mutex> lock(g_mutex);
     ++g_waiting;

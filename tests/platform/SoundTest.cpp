@@ -366,15 +366,8 @@ TEST_F(SoundTest, ADamagedPluginIsNeverLoaded) {
     }
 }
 
-// Sanitizer builds keep every library they load, closed or not.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool kClosedLibrariesStay = true;
-#else
-constexpr bool kClosedLibrariesStay = false;
-#endif
-
-// Without a device the real plugin is let go, and the audio stack under it with it: silence
-// costs no memory. With one it stays and plays, even where the one let go before stayed too.
+// Without a device the real plugin is never loaded here, nor the audio stack under it: silence
+// costs no memory. With one it is loaded and plays.
 TEST_F(SoundTest, TheRealPluginStaysOnlyWithADevice) {
     for (bool present : {false, true}) {
         SCOPED_TRACE(present);
@@ -388,7 +381,7 @@ TEST_F(SoundTest, TheRealPluginStaysOnlyWithADevice) {
         PlayAll(output, kSequence);
         output.FinishPlaying(100);
         EXPECT_EQ(present, output.IsAudible());
-        EXPECT_EQ(present || kClosedLibrariesStay, IsMapped(path));
+        EXPECT_EQ(present, IsMapped(path));
     }
 }
 

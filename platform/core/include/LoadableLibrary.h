@@ -13,5 +13,6 @@ int OpenLoadableLibrary(const char* path);
 // included, within the time given, tried in a child process. While a library's constructors run
 // the loader holds a lock of the whole process, which any other thread that loads a library (Qt
 // loads its plugins as a window first needs them) waits for: one that blocks there must never be
-// loaded into this process. The child is ended when the time is up.
-bool LoadsWithin(int fd, int milliseconds);
+// loaded into this process. The child is ended when the time is up. usable, when given, is
+// asked in the child too, with the loaded library: whether it is worth loading here.
+bool LoadsWithin(int fd, int milliseconds, bool (*usable)(void* library) = nullptr);

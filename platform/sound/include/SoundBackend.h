@@ -21,4 +21,10 @@ class CSoundBackend {
 extern "C" __attribute__((visibility("default"))) CSoundBackend* FivoraSoundBackend();
 using SoundBackendExport = decltype(&FivoraSoundBackend);
 inline constexpr char kSoundBackendExport[] = "FivoraSoundBackend";
+
+// Whether a device opens to play on, asked before the plugin is loaded for the run (in a child
+// process, which lets the device go when it ends): a plugin with no device is not loaded.
+extern "C" __attribute__((visibility("default"))) bool FivoraSoundDeviceOpens();
+using SoundDeviceExport = decltype(&FivoraSoundDeviceOpens);
+inline constexpr char kSoundDeviceExport[] = "FivoraSoundDeviceOpens";
 inline constexpr char kSoundPluginFile[] = "libfivora_sound.so";
