@@ -18,7 +18,8 @@ int CMovePicker::OrderKey(Side side, int cell) const {
 }
 
 // Against an open three of the opponent's, own fours and the blocks of the three.
-int CMovePicker::Pick(Side side, int ttMove, int width, bool horizon, int16_t* moves) const {
+int CMovePicker::Pick(Side side, int ttMove, int width, bool horizon, int16_t* moves,
+                      const int16_t* history) const {
     const bool defend = m_Board.Count(Opponent(side), TH_OPEN_FOUR) > 0;
     // Key and cell in one word, best first once sorted; the cell breaks ties.
     uint64_t keyed[CSearchBoard::POINTS];
@@ -32,9 +33,22 @@ int CMovePicker::Pick(Side side, int ttMove, int width, bool horizon, int16_t* m
     }
     const int kept = defend ? count : std::min(count, width);
     std::partial_sort(keyed, keyed + kept, keyed + count, std::greater<uint64_t>());
+    if (history != nullptr) Reorder(side, ttMove, history, keyed, kept);
     for (int i = 0; i < kept; ++i)
         moves[i] = int16_t(keyed[i] & 0xFFFF);
     return kept;
+}
+
+// The table's move stays first; the others by their order key moved by what cut-offs taught.
+void CMovePicker::Reorder(Side side, int ttMove, const int16_t* history, uint64_t* keyed,
+                          int count) const {
+    const int first = count > 0 && int(keyed[0] & 0xFFFF) == ttMove ? 1 : 0;
+    for (int i = first; i < count; ++i) {
+        const int cell = int(keyed[i] & 0xFFFF);
+        const int key = std::max(OrderKey(side, cell) + history[cell] * HISTORY_WEIGHT, 0);
+        keyed[i] = uint64_t(key) << 16 | uint64_t(cell);
+    }
+    std::sort(keyed + first, keyed + count, std::greater<uint64_t>());
 }
 
 // An own four always answers: it comes first, and the three waits.

@@ -50,6 +50,10 @@ void CSearch::Start(const SearchLimits& limits, std::chrono::steady_clock::time_
     m_pStop = stop;
     m_nNodes = 0;
     m_bAborted = false;
+    // What the last choice learnt mostly still holds one move on: it fades, it is not forgotten.
+    for (auto& side : m_History)
+        for (int16_t& value : side)
+            value = int16_t(value / 2);
 }
 
 int CSearch::SearchRoot(Side side, int depth, const RootMove* moves, int count, int* best) {
@@ -89,7 +93,8 @@ int CSearch::Negamax(Side side, int depth, int alpha, int beta, int ply) {
     int stored = 0;
     if (Probe(key, depth, alpha, beta, ply, &stored, &ttMove)) return stored;
     int16_t moves[CSearchBoard::POINTS];
-    const int count = m_Picker.Pick(side, ttMove, Width(depth), horizon, moves);
+    const int16_t* history = m_History[IndexOf(side)];
+    const int count = m_Picker.Pick(side, ttMove, Width(depth), horizon, moves, history);
     if (count == 0) return Evaluate(side);
     const int startAlpha = alpha;
     int bestScore = -INFINITE;
@@ -102,7 +107,10 @@ int CSearch::Negamax(Side side, int depth, int alpha, int beta, int ply) {
             bestScore = score;
             bestMove = moves[i];
             if (score > alpha) alpha = score;
-            if (alpha >= beta) break;
+            if (alpha >= beta) {
+                LearnCutoff(side, moves, i, depth);
+                break;
+            }
         }
     }
     const CTranspositionTable::Bound bound =
@@ -112,6 +120,20 @@ int CSearch::Negamax(Side side, int depth, int alpha, int beta, int ply) {
     if (m_pTable != nullptr)
         m_pTable->Store(key, ScoreToTable(bestScore, ply), bestMove, depth, bound);
     return bestScore;
+}
+
+// The move that cut off gains, the ones tried before it lose, each by more the deeper the node;
+// near the bound a change moves a value less, so that no cell stays on top for good.
+void CSearch::LearnCutoff(Side side, const int16_t* moves, int cut, int depth) {
+    int16_t* history = m_History[IndexOf(side)];
+    const int bonus = std::min(depth * depth, HISTORY_BOUND / 4);
+    const auto learn = [&](int cell, int change) {
+        const int value = history[cell];
+        history[cell] = int16_t(value + change - value * bonus / HISTORY_BOUND);
+    };
+    for (int i = 0; i < cut; ++i)
+        learn(moves[i], -bonus);
+    learn(moves[cut], bonus);
 }
 
 // What the table knows of the position: its move for the ordering, and a score to answer with

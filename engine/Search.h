@@ -1,6 +1,7 @@
 #pragma once
-// The tree search: negamax alpha-beta with a null window after the first move, late quiet moves
-// looked at shallower first, the one block of a four searched as deep as the node before it, and
+// The tree search: negamax alpha-beta with a null window after the first move, a node's moves
+// ordered by what cut off before as well as by their shape, late quiet moves looked at
+// shallower first, the one block of a four searched as deep as the node before it, and
 // past the horizon the opponent's threats answered before the position is judged. It counts its
 // positions with the threat solver's against one budget, and ends at the deadline, the node
 // limit or a stop from another thread.
@@ -65,6 +66,10 @@ class CSearch {
     bool MustAnswer(Side side, int ply) const;
     bool Exhausted();
     int Evaluate(Side side) const;
+    void LearnCutoff(Side side, const int16_t* moves, int cut, int depth);
+
+    // How far a cell's history may go either way; the picker scales it to its keys.
+    static constexpr int HISTORY_BOUND = 1024;
 
     static constexpr int MAX_PLY = 60;
 
@@ -80,4 +85,6 @@ class CSearch {
     bool m_bAborted = false;
     int m_nNoise = 0;
     uint64_t m_nNoiseSeed = 0;
+    // Each side's worth of a cell as a move, from the cut-offs it made and failed to make.
+    int16_t m_History[2][CSearchBoard::CELLS] = {};
 };

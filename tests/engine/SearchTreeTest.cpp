@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -178,6 +179,27 @@ TEST(SearchTree, ThePickerTriesTheTablesMoveFirst) {
                   tree.board.AttackOf(side, ordered[i]) +
                       tree.board.ScoreOf(Opponent(side), ordered[i]))
             << "move " << i << " comes before a better one";
+}
+
+// What cut-offs taught reorders the moves kept, and never changes which are kept: the search's
+// value stays the minimax one. The table's move stays first even against a strong history.
+TEST(SearchTree, HistoryReordersOnlyTheMovesKept) {
+    Tree tree;
+    const Side side = PutPosition(tree, kPositions[4]);
+    int16_t plain[CSearchBoard::POINTS], learnt[CSearchBoard::POINTS], all[CSearchBoard::POINTS];
+    const int width = CSearch::Width(8);
+    const int count = tree.picker.Pick(side, -1, width, false, plain);
+    ASSERT_EQ(count, width);
+    ASSERT_GT(tree.picker.Pick(side, -1, 32, false, all), width);
+    int16_t history[CSearchBoard::CELLS] = {};
+    const int ttMove = plain[1], favourite = plain[count - 1], outsider = all[width];
+    history[favourite] = INT16_MAX;
+    history[outsider] = INT16_MAX;
+    history[ttMove] = INT16_MIN;
+    ASSERT_EQ(tree.picker.Pick(side, ttMove, width, false, learnt, history), count);
+    EXPECT_EQ(learnt[0], ttMove);
+    EXPECT_EQ(learnt[1], favourite);
+    EXPECT_TRUE(std::is_permutation(plain, plain + count, learnt));
 }
 
 } // namespace
