@@ -33,19 +33,19 @@ int CMovePicker::Pick(Side side, int ttMove, int width, bool horizon, int16_t* m
     }
     const int kept = defend ? count : std::min(count, width);
     std::partial_sort(keyed, keyed + kept, keyed + count, std::greater<uint64_t>());
-    if (history != nullptr) Reorder(side, ttMove, history, keyed, kept);
+    if (history != nullptr) Reorder(ttMove, history, keyed, kept);
     for (int i = 0; i < kept; ++i)
         moves[i] = int16_t(keyed[i] & 0xFFFF);
     return kept;
 }
 
-// The table's move stays first; the others by their order key moved by what cut-offs taught.
-void CMovePicker::Reorder(Side side, int ttMove, const int16_t* history, uint64_t* keyed,
-                          int count) const {
+// The table's move stays first; the others by their order key, already in their word, moved by
+// what cut-offs taught.
+void CMovePicker::Reorder(int ttMove, const int16_t* history, uint64_t* keyed, int count) {
     const int first = count > 0 && int(keyed[0] & 0xFFFF) == ttMove ? 1 : 0;
     for (int i = first; i < count; ++i) {
         const int cell = int(keyed[i] & 0xFFFF);
-        const int key = std::max(OrderKey(side, cell) + history[cell] * HISTORY_WEIGHT, 0);
+        const int key = std::max(int(keyed[i] >> 16) + history[cell] * HISTORY_WEIGHT, 0);
         keyed[i] = uint64_t(key) << 16 | uint64_t(cell);
     }
     std::sort(keyed + first, keyed + count, std::greater<uint64_t>());

@@ -21,7 +21,7 @@ class CMovePicker {
   private:
     bool Defends(Side side, int cell, bool horizon) const;
     int OrderKey(Side side, int cell) const;
-    void Reorder(Side side, int ttMove, const int16_t* history, uint64_t* keyed, int count) const;
+    static void Reorder(int ttMove, const int16_t* history, uint64_t* keyed, int count);
 
     // A cell's history counts twice in its order key: at its bound it outweighs an open three's
     // bonus, so that what cut off elsewhere comes before a shape that only looks strong.
