@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     CallAfterFirstFrame(&DialogWindow::WarmOpenWindowFonts);
     CallAfterFirstFrame(&PrepareSoundOutput); // so the first move's sound is not late
     if (!app->InitInstance()) {
-        FinishPlayingSounds(1500); // the goodbye sound, if any, is heard to its end
+        FinishPlayingSounds(kLastSoundMilliseconds); // a goodbye sound, if any
         return 0;
     }
     return qtApp.exec();

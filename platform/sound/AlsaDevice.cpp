@@ -3,11 +3,13 @@
 #include <alsa/asoundlib.h>
 #include <cerrno>
 #include <initializer_list>
+#include <thread>
 
 namespace {
 
 constexpr unsigned kLatencyMicroseconds = 60000;
 constexpr int kRecoveriesInARow = 4; // a device that fails again at once is given up
+constexpr int kStepMilliseconds = 5; // how often a wait for the device looks whether to go on
 
 // ALSA prints to the console whatever goes wrong, such as "cannot find card" on a machine
 // without sound, the normal case on many servers and desktops alike.
@@ -30,7 +32,8 @@ bool CAlsaDevice::Open() {
     const bool opened =
         snd_pcm_open(&m_pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) == 0;
     if (!opened) m_pcm = nullptr;
-    const bool ready = opened && snd_pcm_nonblock(m_pcm, 0) == 0 && Configure();
+    // It stays so: a write or a drain waits in steps, and an end of the process cuts it short.
+    const bool ready = opened && Configure();
     // The open device keeps what it needs; the parsed configuration is a few hundred KiB.
     snd_config_update_free_global();
     return ready || Fail();
@@ -75,7 +78,7 @@ bool CAlsaDevice::Recover(int error) {
     }
 }
 
-bool CAlsaDevice::Write(const int16_t* samples, size_t frames) {
+bool CAlsaDevice::Write(const int16_t* samples, size_t frames, const std::atomic<bool>& cut) {
     if (!m_pcm && (m_channels == 0 || !Open())) return false;
     // Drained: stopped until prepared again, which waits for the next sound.
     if (snd_pcm_state(m_pcm) == SND_PCM_STATE_SETUP && snd_pcm_prepare(m_pcm) < 0) return Fail();
@@ -85,6 +88,9 @@ bool CAlsaDevice::Write(const int16_t* samples, size_t frames) {
             recoveries = 0;
             samples += size_t(written) * size_t(m_channels);
             frames -= size_t(written);
+        } else if (written == -EAGAIN) { // no room yet: a sound server may ask for more seldom
+            if (cut.load(std::memory_order_relaxed)) return true;
+            snd_pcm_wait(m_pcm, kStepMilliseconds);
         } else if (++recoveries > kRecoveriesInARow || (written < 0 && !Recover(int(written)))) {
             return Fail();
         }
@@ -92,8 +98,20 @@ bool CAlsaDevice::Write(const int16_t* samples, size_t frames) {
     return true;
 }
 
-bool CAlsaDevice::Drain() {
+std::chrono::milliseconds CAlsaDevice::QueuedTime() {
+    snd_pcm_sframes_t frames = 0;
+    if (!m_pcm || snd_pcm_delay(m_pcm, &frames) < 0 || frames <= 0)
+        return std::chrono::milliseconds(0);
+    return std::chrono::milliseconds(int64_t(frames) * 1000 / int64_t(m_rate));
+}
+
+bool CAlsaDevice::Drain(const std::atomic<bool>& cut) {
     if (!m_pcm) return false;
     const int error = snd_pcm_drain(m_pcm);
-    return error == 0 || Recover(error) || Fail();
+    if (error != -EAGAIN) return error == 0 || Recover(error) || Fail();
+    while (snd_pcm_state(m_pcm) == SND_PCM_STATE_DRAINING) {
+        if (cut.load(std::memory_order_relaxed)) return snd_pcm_drop(m_pcm) == 0 || Fail();
+        std::this_thread::sleep_for(std::chrono::milliseconds(kStepMilliseconds));
+    }
+    return true;
 }

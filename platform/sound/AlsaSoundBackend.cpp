@@ -29,7 +29,7 @@ CAlsaSoundBackend::~CAlsaSoundBackend() {
         m_stop = true;
     }
     m_wake.notify_all();
-    if (m_thread.joinable()) m_thread.join(); // after the period being written, at most
+    if (m_thread.joinable()) m_thread.join(); // a wait of the device's step, at most
 }
 
 bool CAlsaSoundBackend::HasOutput() {
@@ -67,6 +67,17 @@ void CAlsaSoundBackend::WaitForSound(std::unique_lock<std::mutex>& lock) {
     m_wake.wait(lock, due);
 }
 
+// What the device holds is heard out here rather than in its drain, which nothing could cut
+// short: the end of the process waits for this thread, not for the sound.
+bool CAlsaSoundBackend::PlayOut(std::unique_lock<std::mutex>& lock) {
+    const auto cut = [this] { return m_stop || m_mixer.Playing(); };
+    if (m_wake.wait_for(lock, m_device.QueuedTime(), cut)) return true;
+    lock.unlock();
+    const bool drained = m_device.Drain(m_stop); // what is left of the queue
+    lock.lock();
+    return drained;
+}
+
 void CAlsaSoundBackend::Run() {
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
@@ -75,9 +86,9 @@ void CAlsaSoundBackend::Run() {
         const size_t frames = m_mixer.Mix(m_period.data(), m_device.PeriodFrames());
         const bool ended = !m_mixer.Playing();
         lock.unlock();
-        const bool written =
-            m_device.Write(m_period.data(), frames) && (!ended || m_device.Drain());
+        bool written = m_device.Write(m_period.data(), frames, m_stop);
         lock.lock();
+        if (written && ended) written = PlayOut(lock);
         if (!written) {
             m_failed = true; // silence from now on
             m_mixer.Stop();

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "ResourceBytes.h"
+#include "Sound.h"
 #include "resource.h"
 
 namespace {
@@ -44,6 +45,17 @@ Wave ParseWave(const QByteArray& data) {
     return wave;
 }
 
+int SampleAt(const Wave& wave, int i) {
+    return qint16(ResourceBytes::U16(wave.samples, 2 * i));
+}
+
+// The index of the last sample that is not silence; -1 when there is none.
+int LastSound(const Wave& wave) {
+    for (int i = int(wave.samples.size() / 2) - 1; i >= 0; --i)
+        if (SampleAt(wave, i) != 0) return i;
+    return -1;
+}
+
 class WaveFile : public testing::TestWithParam<UINT> {};
 
 TEST_P(WaveFile, IsShortMonoPcmWithAudibleSoundThenSilentTail) {
@@ -56,12 +68,10 @@ TEST_P(WaveFile, IsShortMonoPcmWithAudibleSoundThenSilentTail) {
     ASSERT_EQ(wave.samples.size() % 2, 0);
 
     const int count = int(wave.samples.size() / 2);
-    int lastSound = -1, peak = 0;
-    for (int i = 0; i < count; ++i) {
-        const int sample = qint16(ResourceBytes::U16(wave.samples, 2 * i));
-        peak = std::max(peak, std::abs(sample));
-        if (sample != 0) lastSound = i;
-    }
+    const int lastSound = LastSound(wave);
+    int peak = 0;
+    for (int i = 0; i < count; ++i)
+        peak = std::max(peak, std::abs(SampleAt(wave, i)));
     EXPECT_GT(peak, 8000) << "too quiet to hear";
     EXPECT_GE(count - 1 - lastSound, wave.rate / 5) << "needs 200 ms of trailing digital silence";
     EXPECT_LE(count, 2 * wave.rate) << "should be a short cue";
@@ -69,6 +79,14 @@ TEST_P(WaveFile, IsShortMonoPcmWithAudibleSoundThenSilentTail) {
 
 INSTANTIATE_TEST_SUITE_P(AllIds, WaveFile, testing::Values(143u, 144u, 145u, 146u),
                          [](const auto& tested) { return std::to_string(tested.param); });
+
+// Played at a confirmed exit: cut off where the ending program stops waiting for it, so it must
+// be heard by then, with room for the device's first period.
+TEST(WaveFiles, TheGoodbyeIsOverBeforeTheExitStopsWaiting) {
+    const Wave wave = ParseWave(ResourceBytes::Load(BinaryKind::Wave, IDW_GOODBYE));
+    ASSERT_TRUE(wave.parsed && wave.rate > 0);
+    EXPECT_LE((LastSound(wave) + 1) * 1000 / wave.rate, kLastSoundMilliseconds - 5);
+}
 
 TEST(WaveFiles, AreFourDistinctSounds) {
     std::set<QByteArray> distinct;

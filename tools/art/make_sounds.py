@@ -96,8 +96,9 @@ def take_back():
 
 
 def goodbye():
-    notes = [(0.00, E6), (0.16, C6), (0.32, A5), (0.48, E5)]
-    return mix([(start, bell(f, 0.6, 5.0)) for start, f in notes], 1.05)
+    """Two quick falling notes: over before the ending program stops waiting for its sound."""
+    notes = [(0.000, E6), (0.016, A5)]
+    return mix([(start, bell(f, 0.024, 80.0)) for start, f in notes], 0.04)
 
 
 def fade_out(samples, seconds=0.03):

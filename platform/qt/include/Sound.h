@@ -9,3 +9,6 @@ BOOL PlayWaveResource(UINT waveId);
 void PrepareSoundOutput();
 // Lets sounds still playing finish (at most maxMilliseconds), e.g. the last one before exit.
 void FinishPlayingSounds(int maxMilliseconds);
+// What the end of the process gives a sound still playing: an exit takes at most a tenth of a
+// second, so a sound meant to be heard at the end must be over within this.
+constexpr int kLastSoundMilliseconds = 50;
