@@ -16,6 +16,8 @@ constexpr uint64_t LOSS_BUDGET = 30000;
 constexpr int LOSS_SHARE_PERCENT = 45;
 constexpr int ROOT_THREAT_DEPTH = 6;
 constexpr uint64_t ROOT_THREAT_BUDGET = 60000;
+// Of the move's time: it takes tens of milliseconds in a middle game, much of a short move.
+constexpr int ROOT_THREAT_SHARE_PERCENT = 5;
 
 } // namespace
 
@@ -66,8 +68,8 @@ int CSearchPlayer::Choose(Side side, const SearchLimits& limits, BoardPos* out) 
     m_Search.Start(budget, start, &m_bStop);
     m_nDepth = 0;
     m_nScore = 0;
-    m_Solver.Start(start + std::chrono::milliseconds(budget.milliseconds), m_Search.HasDeadline(),
-                   &m_bStop);
+    m_Deadline = start + std::chrono::milliseconds(budget.milliseconds);
+    m_Solver.Start(m_Deadline, m_Search.HasDeadline(), &m_bStop);
     if (m_Board.GetStones() >= CSearchBoard::POINTS) return 0;
     const int cell = ChooseRootMove(side);
     *out = BoardPos{CSearchBoard::XOf(cell), CSearchBoard::YOf(cell)};
@@ -100,10 +102,18 @@ int CSearchPlayer::ForcedRootMove(Side side) {
     if (open >= 0) return open;
     int first = -1;
     if (m_Solver.FindWinByFours(side, ThreatDepth(30), SolverBudget(40000), &first)) return first;
-    if (m_Solver.FindWinByThreats(side, ThreatDepth(ROOT_THREAT_DEPTH),
-                                  SolverBudget(ROOT_THREAT_BUDGET), &first))
-        return first;
-    return -1;
+    return FindRootWinByThreats(side, &first) ? first : -1;
+}
+
+// Within its share of the time, so that a short move leaves the search the rest.
+bool CSearchPlayer::FindRootWinByThreats(Side side, int* first) {
+    const int64_t share = m_Search.GetLimits().milliseconds * ROOT_THREAT_SHARE_PERCENT / 100;
+    m_Solver.SetDeadline(
+        std::min(m_Deadline, std::chrono::steady_clock::now() + std::chrono::milliseconds(share)));
+    const bool won = m_Solver.FindWinByThreats(side, ThreatDepth(ROOT_THREAT_DEPTH),
+                                               SolverBudget(ROOT_THREAT_BUDGET), first);
+    m_Solver.SetDeadline(m_Deadline);
+    return won;
 }
 
 int CSearchPlayer::ThreatDepth(int full) const {

@@ -47,6 +47,7 @@ class CSearchPlayer : public CPlayer {
     bool TakeMemory();
     int ChooseRootMove(Side side);
     int ForcedRootMove(Side side);
+    bool FindRootWinByThreats(Side side, int* first);
     int CollectRootMoves(Side side, RootMove* moves);
     int LossAfter(Side side, int cell);
     bool PastLossShare() const;
@@ -68,6 +69,7 @@ class CSearchPlayer : public CPlayer {
     SearchStyle m_Style;
     uint32_t m_nSeed = 0;
     std::atomic<bool> m_bStop{false};
+    std::chrono::steady_clock::time_point m_Deadline; // the move's own
     int m_nDepth = 0;
     int m_nScore = 0;
 };

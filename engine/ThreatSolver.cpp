@@ -29,6 +29,11 @@ void CThreatSolver::Start(std::chrono::steady_clock::time_point deadline, bool h
     m_pStop = stop;
 }
 
+void CThreatSolver::SetDeadline(std::chrono::steady_clock::time_point deadline) {
+    m_Deadline = deadline;
+    m_bOutOfTime = false; // a stop still counts: it is looked at again within 256 positions
+}
+
 // Looked at every 256 positions; once out, out for the rest of the search.
 bool CThreatSolver::OutOfTime() {
     if (m_bOutOfTime || (m_nNodes & 255) != 0) return m_bOutOfTime;

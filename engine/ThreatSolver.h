@@ -31,6 +31,9 @@ class CThreatSolver {
     // stop flag that end every solve early, as a failed one.
     void Start(std::chrono::steady_clock::time_point deadline, bool hasDeadline,
                const std::atomic<bool>* stop);
+    // Moves the deadline (where there is one) for the solves that follow, e.g. to give one of
+    // them a share of the time only.
+    void SetDeadline(std::chrono::steady_clock::time_point deadline);
 
   private:
     bool OutOfTime();
