@@ -67,8 +67,8 @@ void CAlsaSoundBackend::WaitForSound(std::unique_lock<std::mutex>& lock) {
     m_wake.wait(lock, due);
 }
 
-// What the device holds is heard out here rather than in its drain, which nothing could cut
-// short: the end of the process waits for this thread, not for the sound.
+// What the device holds is waited for here, where a new sound or the end of the process wakes
+// the thread at once; the drain then takes only what is left.
 bool CAlsaSoundBackend::PlayOut(std::unique_lock<std::mutex>& lock) {
     const auto cut = [this] { return m_stop || m_mixer.Playing(); };
     if (m_wake.wait_for(lock, m_device.QueuedTime(), cut)) return true;
